@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs; apt-get update runs only
 # when something is missing.
 set -euo pipefail
-packages=(build-essential cmake pkg-config libgtest-dev libbenchmark-dev libsdl2-dev clang libclang-rt-14-dev)
+packages=(build-essential cmake pkg-config libgtest-dev libbenchmark-dev libsdl2-dev clang libclang-rt-14-dev
+  xvfb xdotool x11-apps x11-utils faketime libfaketime)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
