@@ -207,13 +207,16 @@ bool s_readAll(int fd, std::string& text, size_t size)
 
 // Where the file really is: links are followed to the end, also to a last
 // name that does not exist yet, so that a link is never replaced by a plain
-// file. False with errno ELOOP for a loop of links.
+// file. False, with errno, for a loop of links or a link that cannot be read.
 bool s_linkTarget(std::string path, std::string& target)
 {
     for (int hop = 0; hop < kMaxLinkHops; ++hop) {
         char to[PATH_MAX];
         const ssize_t n = readlink(path.c_str(), to, sizeof to);
         if (n < 0) {
+            // Any other failure (an I/O error, say) leaves open whether this
+            // is a link, which a new file in its place would break.
+            if (errno != EINVAL && errno != ENOENT) return false;
             target = path;
             return true;
         }
@@ -261,11 +264,11 @@ int s_writeClose(int fd, const char* data, size_t len)
 
 // A new file beside target under a name no other replace uses, so that
 // two copies saving at once never write into or rename each other's.
-int s_openScratch(const std::string& target, std::string& name)
+int s_openScratch(const std::string& target, mode_t mode, std::string& name)
 {
     for (int i = 0; i < kScratchTries; ++i) {
         name = target + "." + s_randomSuffix();
-        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
@@ -286,7 +289,9 @@ int s_renameOver(const std::string& target, const struct stat* old, const char* 
                  bool& noScratch)
 {
     std::string tmp;
-    const int fd = s_openScratch(target, tmp);
+    // Never readable by anyone the old file keeps out, not even until its
+    // mode is copied: the settings are written into it.
+    const int fd = s_openScratch(target, old ? old->st_mode & 0777 : 0666, tmp);
     noScratch = fd < 0 && s_noScratchFile(errno);
     if (fd < 0) return s_errno();
     int err = 0;
@@ -307,8 +312,8 @@ int s_renameOver(const std::string& target, const struct stat* old, const char* 
 
 // A file made where no scratch file can be made beside it. What a failed
 // write leaves of it goes again, unless another save has put its own file
-// under the name meanwhile.
-int s_createInPlace(const std::string& path, const char* data, size_t len)
+// under the name meanwhile; damaged tells that it stayed.
+int s_createInPlace(const std::string& path, const char* data, size_t len, bool& damaged)
 {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return s_errno();
@@ -318,18 +323,19 @@ int s_createInPlace(const std::string& path, const char* data, size_t len)
     struct stat there;
     if (err != 0 && known && stat(path.c_str(), &there) == 0 && there.st_dev == mine.st_dev &&
         there.st_ino == mine.st_ino)
-        unlink(path.c_str());
+        damaged = unlink(path.c_str()) != 0;
     return err;
 }
 
 // Rewrites the open file itself, which keeps every name it has, under an
 // exclusive lock: two rewrites never interleave, and a load waits for it.
 // The file is measured and read only once the lock is had, for another copy
-// may have rewritten it meanwhile. Room for the new text is made before
+// may have rewritten it meanwhile. Room for the new text is had before
 // anything of the old is overwritten, and the file is cut to length only
 // once the new text is in, so a full disk leaves the old text whole; should
-// a write fail all the same, what it overwrote goes back.
-int s_rewriteInPlace(int fd, const char* data, size_t len)
+// a write fail all the same, what it overwrote goes back, and damaged
+// tells that it could not.
+int s_rewriteInPlace(int fd, const char* data, size_t len, bool& damaged)
 {
     if (!fio_lock(fd, true)) return s_errno();
     struct stat st;
@@ -338,12 +344,15 @@ int s_rewriteInPlace(int fd, const char* data, size_t len)
     if (!s_readAll(fd, old, static_cast<size_t>(st.st_size))) return s_errno();
     const off_t oldSize = st.st_size;
     const off_t newSize = static_cast<off_t>(len);
-    if (newSize > oldSize) {
-        if (const int rc = posix_fallocate(fd, 0, newSize); rc != 0) {
-            // Whatever room was had before the disk ran out goes again.
-            static_cast<void>(!ftruncate(fd, oldSize));
-            return rc;
-        }
+    // The room is had without lengthening the file: a reader that takes no
+    // lock, or one after a kill, would find zeros there that no one wrote.
+    // Where it cannot be had ahead, a full disk stops the write instead.
+    if (newSize > oldSize && fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, newSize) != 0 && errno != EOPNOTSUPP &&
+        errno != ENOSYS) {
+        const int err = s_errno();
+        // Whatever room was had before the disk ran out goes again.
+        static_cast<void>(!ftruncate(fd, oldSize));
+        return err;
     }
     // Blank lines read as nothing: until the file is cut, the new text
     // padded with them to the old length reads as the new text.
@@ -356,9 +365,11 @@ int s_rewriteInPlace(int fd, const char* data, size_t len)
     if (err != 0) {
         // Past what was overwritten the old text is still there, and what
         // stopped the write would stop a longer one too.
-        s_writeAll(fd, old.data(), std::min(done, old.size()), &done);
-        static_cast<void>(!ftruncate(fd, oldSize));
+        size_t back = 0;
+        const bool restored = s_writeAll(fd, old.data(), std::min(done, old.size()), &back);
+        const bool cut = ftruncate(fd, oldSize) == 0 || (fstat(fd, &st) == 0 && st.st_size == oldSize);
         fsync(fd);
+        damaged = !restored || !cut;
         return err;
     }
     if (newSize < oldSize && ftruncate(fd, newSize) == 0) fsync(fd);
@@ -367,25 +378,26 @@ int s_rewriteInPlace(int fd, const char* data, size_t len)
 
 }  // namespace
 
-bool fio_replace(const char* path, const void* data, size_t len)
+int fio_replace(const char* path, const void* data, size_t len)
 {
     std::string target;
     if (!path || !*path) {
         errno = ENOENT;
-        return false;
+        return kFioLeftAsItWas;
     }
-    if (!s_linkTarget(path, target)) return false;
+    if (!s_linkTarget(path, target)) return kFioLeftAsItWas;
     const char* text = static_cast<const char*>(data);
     int err = 0;
     bool noScratch = false;
+    bool damaged = false;
     // Only a regular file is replaced: a FIFO, device or folder is left
     // alone, and so is a file the user made read-only.
     FILE* f = fio_open(target.c_str(), "r+");
     if (!f) {
-        if (errno != ENOENT) return false;
+        if (errno != ENOENT) return kFioLeftAsItWas;
         err = s_renameOver(target, nullptr, text, len, noScratch);
         // Without an old file there is nothing to lose by writing directly.
-        if (err != 0 && noScratch) err = s_createInPlace(target, text, len);
+        if (err != 0 && noScratch) err = s_createInPlace(target, text, len, damaged);
     }
     else {
         const int fd = fileno(f);
@@ -394,13 +406,14 @@ bool fio_replace(const char* path, const void* data, size_t len)
             err = s_errno();
         else if (st.st_nlink > 1)
             // A rename would part the file from its other names.
-            err = s_rewriteInPlace(fd, text, len);
+            err = s_rewriteInPlace(fd, text, len, damaged);
         else if (err = s_renameOver(target, &st, text, len, noScratch); err != 0 && noScratch)
-            err = s_rewriteInPlace(fd, text, len);
+            err = s_rewriteInPlace(fd, text, len, damaged);
         std::fclose(f);
     }
     errno = err;
-    return err == 0;
+    if (err == 0) return kFioReplaced;
+    return damaged ? kFioMayBeDamaged : kFioLeftAsItWas;
 }
 
 const char* fio_strerror(int err)

@@ -37,21 +37,30 @@ constexpr int kFioLockWaitMs = 3000;
 
 // A shared or an exclusive advisory lock (flock) on the open file, held
 // until it is closed. False, with errno EWOULDBLOCK, when another program
-// held it for kFioLockWaitMs; a file system without locks counts as locked.
+// held it for kFioLockWaitMs. On a file system that keeps no locks there is
+// nothing to wait for: true at once, though no lock is held.
 bool fio_lock(int fd, bool exclusive);
+
+// Results of fio_replace: the new text is there whole; the old file (or
+// none) is left as it was; or a write failed and so did putting the old
+// text back, so the file may hold part of each.
+constexpr int kFioReplaced = 0;
+constexpr int kFioLeftAsItWas = 1;
+constexpr int kFioMayBeDamaged = 2;
 
 // Puts len bytes of data in place of the whole regular file at path, which
 // need not exist yet; links are followed to the file they name and stay
-// links. True when the new text is there whole. False, with errno saying
-// why, when the old file (or none) is left as it was: a name that is no
-// regular file, a file that may not be written, a full disk, a lock not had.
+// links. Unless replaced, errno says why: a name that is no regular file or
+// whose link cannot be read, a file that may not be written, a full disk, a
+// lock not had, an I/O error.
 // The new text is written to a file of its own beside the old one, named
-// after it with a dot and six random letters and digits, and renamed over
-// it; a killed replace may leave that file behind. No other name is ever
-// opened, written or removed. A file with other hard links, or in a folder
-// that takes no new file, is rewritten in place instead, under an exclusive
-// lock, so that two rewrites never interleave.
-bool fio_replace(const char* path, const void* data, size_t len);
+// after it with a dot and six random letters and digits, made with none of
+// the permissions the old file lacks, and renamed over it; a killed replace
+// may leave that file behind. No other name is ever opened, written or
+// removed. A file with other hard links, or in a folder that takes no new
+// file, is rewritten in place instead, under an exclusive lock, so that two
+// rewrites never interleave; it never holds a byte that was not written.
+int fio_replace(const char* path, const void* data, size_t len);
 
 // Why a file could not be read or replaced, for the user: strerror's text,
 // but for a lock not had and a name that is no regular file.

@@ -267,7 +267,8 @@ void var_save()
     ini.save(out);
     const std::string text = out.str();
     const char* name = app_ini_file_name();
-    if (!fio_replace(name, text.data(), text.size()))
-        std::fprintf(stderr, "Orbivane: the settings file %s could not be saved (%s); it is left as it was.\n", name,
-                     fio_strerror(errno));
+    const int r = fio_replace(name, text.data(), text.size());
+    if (r != kFioReplaced)
+        std::fprintf(stderr, "Orbivane: the settings file %s could not be saved (%s); %s.\n", name,
+                     fio_strerror(errno), r == kFioMayBeDamaged ? "it may be damaged" : "it is left as it was");
 }

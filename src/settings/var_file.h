@@ -5,6 +5,6 @@
 // Keys that are missing, malformed or out of range keep their value.
 void var_load();
 // Replaces the file only when the new one was written completely, as
-// fio_replace does; a save that cannot be done leaves the file as it was
-// and says so once on stderr.
+// fio_replace does; a save that cannot be done says so once on stderr,
+// and whether the file is left as it was.
 void var_save();

@@ -16,9 +16,11 @@
 #include <utility>
 #include <vector>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -312,7 +314,8 @@ TEST(FioOpen, RefusesACharacterDevice)
 // --- replacing a whole file ---------------------------------------------------
 
 // These take the C library's place in this test program, so that a child
-// told to can stop itself at the first call of one of them.
+// told to can stop itself at the first call of one of them, and a test can
+// make one of them fail.
 namespace {
 const char* s_stopAt = nullptr;
 void s_stopHere(const char* call)
@@ -322,12 +325,73 @@ void s_stopHere(const char* call)
         raise(SIGSTOP);
     }
 }
+
+// A call that fails once with err, after as many calls as pass first.
+struct Fault {
+    const char* call;
+    int err;
+    int pass = 0;
+};
+std::vector<Fault> s_faults;
+
+bool s_fails(const char* call)
+{
+    for (auto f = s_faults.begin(); f != s_faults.end(); ++f)
+        if (std::strcmp(f->call, call) == 0 && f->pass-- == 0) {
+            errno = f->err;
+            s_faults.erase(f);
+            return true;
+        }
+    return false;
+}
+
+// The C library's own call, which the one here stands in front of.
+template <class F>
+F* s_next(F*, const char* name)
+{
+    return reinterpret_cast<F*>(dlsym(RTLD_NEXT, name));
+}
 }  // namespace
+
+extern "C" int fsync(int fd)
+{
+    static const auto next = s_next(&fsync, "fsync");
+    return s_fails("fsync") ? -1 : next(fd);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    static const auto next = s_next(&rename, "rename");
+    return s_fails("rename") ? -1 : next(from, to);
+}
+
+extern "C" ssize_t readlink(const char* path, char* buf, size_t n) noexcept
+{
+    static const auto next = s_next(&readlink, "readlink");
+    return s_fails("readlink") ? -1 : next(path, buf, n);
+}
+
+// A full disk, after half the room asked for was had.
+extern "C" int fallocate(int fd, int mode, off_t offset, off_t len)
+{
+    static const auto next = s_next(&fallocate, "fallocate");
+    if (!s_fails("fallocate")) return next(fd, mode, offset, len);
+    next(fd, mode, offset, len / 2);
+    errno = ENOSPC;
+    return -1;
+}
+
+extern "C" int fchmod(int fd, mode_t mode) noexcept
+{
+    static const auto next = s_next(&fchmod, "fchmod");
+    s_stopHere("fchmod");
+    return next(fd, mode);
+}
 
 extern "C" ssize_t pwrite(int fd, const void* buf, size_t n, off_t offset)
 {
     s_stopHere("pwrite");
-    return syscall(SYS_pwrite64, fd, buf, n, offset);
+    return s_fails("pwrite") ? -1 : syscall(SYS_pwrite64, fd, buf, n, offset);
 }
 
 extern "C" int ftruncate(int fd, off_t length) noexcept
@@ -347,14 +411,14 @@ extern "C" int flock(int fd, int operation) noexcept
 namespace {
 
 // A replace in a child process of its own that stops at its first call of
-// stopAt ("pwrite", "ftruncate", or "flock" for a lock refused).
+// stopAt ("pwrite", "ftruncate", "fchmod", or "flock" for a lock refused).
 class HeldReplace {
 public:
     HeldReplace(const char* stopAt, const std::string& path, const std::string& text) : m_pid(fork())
     {
         if (m_pid != 0) return;
         s_stopAt = stopAt;
-        _exit(fio_replace(path.c_str(), text.data(), text.size()) ? 0 : 1);
+        _exit(fio_replace(path.c_str(), text.data(), text.size()));
     }
     ~HeldReplace()
     {
@@ -427,5 +491,98 @@ TEST(FioReplace, TwoReplacesAtOnceEachLeaveTheFileWhole)
         EXPECT_EQ(b.Finish(), 0);
         EXPECT_EQ(read_file(file), second);
         EXPECT_EQ(read_file(tmp / "other"), second);
+    }
+}
+
+// A reader that takes no lock, and one after a kill, finds the old text
+// until the new one is written over it: never zeros no one wrote.
+TEST(FioReplace, AFileGrownInPlaceHoldsNothingButWhatWasWritten)
+{
+    TempDir tmp("ov_fio");
+    const std::string file = tmp / "settings.ini";
+    write_file(file, "old\n");
+    fs::create_hard_link(file, tmp / "other");
+    const std::string text(5000, 'n');
+    HeldReplace r("pwrite", file, text);
+    ASSERT_TRUE(r.Reached());
+    EXPECT_EQ(read_file(file), "old\n") << "before the write";
+    EXPECT_EQ(r.Finish(), kFioReplaced);
+    EXPECT_EQ(read_file(file), text);
+}
+
+// The scratch file is made private from the start when the file is: the
+// settings are written into it before its mode could be set.
+TEST(FioReplace, AScratchFileIsNeverWiderThanTheFileItReplaces)
+{
+    TempDir tmp("ov_fio");
+    const std::string file = tmp / "settings.ini";
+    write_file(file, "old\n");
+    fs::permissions(file, fs::perms(0600));
+    HeldReplace r("fchmod", file, "new\n");
+    ASSERT_TRUE(r.Reached());
+    for (const auto& e : fs::directory_iterator(tmp.path()))
+        EXPECT_EQ(e.status().permissions() & ~fs::perms(0600), fs::perms::none)
+            << e.path().filename() << " before its mode is set";
+    EXPECT_EQ(r.Finish(), kFioReplaced);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600));
+}
+
+// Each call that can fail, made to fail here: what the replace says is
+// what it left, and why. Old and new texts differ in length, so that a cut
+// or a growth shows.
+TEST(FioReplace, AFailedCallIsReportedWithWhatItLeft)
+{
+    const std::string old = "[Plot]\nPadding=42\n" + std::string(300, ';') + "\n";
+    // Longer than the old text by far, so that room had for it shows.
+    const std::string big(1 << 20, 'b');
+    const struct {
+        const char* what;
+        const char* beside;  // a hard link (in place) or a link to the file
+        std::vector<Fault> faults;
+        const std::string& text;
+        int result;
+        int err;
+    } kCases[] = {
+        {"a write beside", "", {{"pwrite", EIO}}, big, kFioLeftAsItWas, EIO},
+        {"an fsync beside", "", {{"fsync", EIO}}, big, kFioLeftAsItWas, EIO},
+        {"the rename", "", {{"rename", EIO}}, big, kFioLeftAsItWas, EIO},
+        {"reading the link", "link", {{"readlink", EIO}}, big, kFioLeftAsItWas, EIO},
+        {"room in place", "hard", {{"fallocate", ENOSPC}}, big, kFioLeftAsItWas, ENOSPC},
+        {"a write in place", "hard", {{"pwrite", ENOSPC}}, big, kFioLeftAsItWas, ENOSPC},
+        {"an fsync in place", "hard", {{"fsync", EIO}}, big, kFioLeftAsItWas, EIO},
+        {"an fsync in place, then putting the old text back",
+         "hard",
+         {{"fsync", EIO}, {"pwrite", EIO, 1}},
+         big,
+         kFioMayBeDamaged,
+         EIO},
+    };
+    for (const auto& c : kCases) {
+        TempDir tmp("ov_fio");
+        const std::string file = tmp / "settings.ini";
+        const std::string other = tmp / "other";
+        write_file(file, old);
+        std::string path = file;
+        if (std::strcmp(c.beside, "hard") == 0) fs::create_hard_link(file, other);
+        if (std::strcmp(c.beside, "link") == 0) fs::create_symlink(file, path = other);
+        struct stat before {};
+        ASSERT_EQ(stat(file.c_str(), &before), 0);
+
+        s_faults = c.faults;
+        errno = 0;
+        EXPECT_EQ(fio_replace(path.c_str(), c.text.data(), c.text.size()), c.result) << c.what;
+        EXPECT_EQ(errno, c.err) << c.what;
+        EXPECT_TRUE(s_faults.empty()) << c.what << ": a fault was never met";
+        s_faults.clear();
+        if (c.result == kFioMayBeDamaged) continue;
+
+        EXPECT_EQ(read_file(file), old) << c.what;
+        struct stat after {};
+        ASSERT_EQ(stat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_blocks, before.st_blocks) << c.what << ": room had for the new text is kept";
+        EXPECT_EQ(fs::is_symlink(path), path == other && std::strcmp(c.beside, "link") == 0) << c.what;
+        EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), fs::directory_iterator()),
+                  *c.beside ? 2 : 1)
+            << c.what << ": a scratch file is left";
     }
 }

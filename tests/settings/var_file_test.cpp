@@ -8,6 +8,7 @@
 #include "settings/var_set.h"
 #include "settings_env.h"
 #include "FifoWatchdog.h"
+#include "Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,17 @@ protected:
         for (const auto& e : fs::directory_iterator(fs::path(ini).parent_path()))
             if (e.path() != ini) names += e.path().filename().string() + " ";
         return names;
+    }
+
+    // Saves where no new file can be made beside the settings: their
+    // folder made read-only, for a process that its mode holds back.
+    void save_in_a_closed_folder() const
+    {
+        const fs::path dir = fs::path(ini).parent_path();
+        const fs::perms was = fs::status(dir).permissions();
+        fs::permissions(dir, fs::perms(0555));
+        EXPECT_EQ(run_unprivileged(var_save), 0);
+        fs::permissions(dir, was);
     }
 
     static std::string documents()
@@ -340,7 +352,7 @@ TEST_F(VarFile, SaveDropsHandAddedLinesAndRewritesTheAppKeys)
 
 // A file size limit makes a write fail as a full disk does, whichever way the
 // file is written: renamed over, or rewritten in place for its other name or
-// for a folder that takes no new one.
+// for a folder that takes no new one. The save says so.
 TEST_F(VarFile, AWriteCutShortLeavesTheOldFileWholeUnderEveryName)
 {
     const std::string old = "[Plot]\nPadding=42\n";
@@ -352,14 +364,13 @@ TEST_F(VarFile, AWriteCutShortLeavesTheOldFileWholeUnderEveryName)
     const struct {
         const char* kind;
         std::function<void()> make;
-        const char* others;  // what is beside the file: a save adds nothing
+        bool closed;  // in a folder that takes no new file
         const std::string& old;
     } kinds[] = {
-        {"a plain file", [] {}, "", old},
-        {"a hard-linked file", [&] { fs::create_hard_link(ini, other); }, "", old},
-        {"a longer hard-linked file", [&] { fs::create_hard_link(ini, other); }, "", longer},
-        {"a file whose old scratch name is taken", [&] { fs::create_directories(ini + ".tmp/inside"); },
-         "Orbivane.ini.tmp ", old},
+        {"a plain file", [] {}, false, old},
+        {"a hard-linked file", [&] { fs::create_hard_link(ini, other); }, false, old},
+        {"a longer hard-linked file", [&] { fs::create_hard_link(ini, other); }, false, longer},
+        {"a file in a folder that takes no new file", [] {}, true, old},
     };
     for (const auto& k : kinds) {
         write_file(ini, k.old);
@@ -367,23 +378,32 @@ TEST_F(VarFile, AWriteCutShortLeavesTheOldFileWholeUnderEveryName)
         rlimit saved{};
         ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
         auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        // Room for what is said, which goes to a file as well, but not
+        // for the settings.
         rlimit small = saved;
-        small.rlim_cur = 64;
+        small.rlim_cur = 512;
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        var_save();
+        testing::internal::CaptureStderr();
+        if (k.closed)
+            save_in_a_closed_folder();
+        else
+            var_save();
+        const std::string said = testing::internal::GetCapturedStderr();
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
 
+        EXPECT_EQ(said, "Orbivane: the settings file " + ini + " could not be saved (" + std::strerror(EFBIG) +
+                            "); it is left as it was.\n")
+            << k.kind;
         EXPECT_EQ(read_file(ini), k.old) << k.kind;
         if (fs::exists(other)) {
             EXPECT_EQ(read_file(other), k.old) << k.kind;
         }
-        EXPECT_EQ(others(), k.others) << k.kind;
+        EXPECT_EQ(others(), "") << k.kind;
 
         var_save();
         EXPECT_NE(read_file(ini).find("Padding=10\n"), std::string::npos) << k.kind;
         fs::remove(other);
-        fs::remove_all(ini + ".tmp");
     }
 }
 
@@ -527,35 +547,21 @@ TEST_F(VarFile, AHardLinkSeesTheNewSettings)
 TEST_F(VarFile, AFileInAReadOnlyFolderIsRewrittenInPlace)
 {
     write_file(ini, "[Plot]\nPadding=42\n");
-    const fs::path dir = fs::path(ini).parent_path();
-    const fs::perms was = fs::status(dir).permissions();
-    fs::permissions(dir, fs::perms(0555));
-    // Root writes into a read-only folder all the same.
-    if (std::FILE* probe = std::fopen((dir / "probe").c_str(), "w")) {
-        std::fclose(probe);
-        fs::remove(dir / "probe");
-        fs::permissions(dir, was);
-        GTEST_SKIP() << "a read-only folder takes new files for this user";
-    }
-    var_save();
-    fs::permissions(dir, was);
+    save_in_a_closed_folder();
     EXPECT_NE(read_file(ini).find("Padding=10\n"), std::string::npos);
+    EXPECT_EQ(others(), "");
 }
 
-// A folder on the scratch name: no new file can be made there, even as root.
-TEST_F(VarFile, AFileWhoseScratchNameIsTakenIsWrittenInPlace)
+// Longer than the new settings: nothing of it may be left at the end.
+TEST_F(VarFile, ALongerFileWhereNoNewFileCanBeMadeIsRewrittenAndCut)
 {
-    fs::create_directories(ini + ".tmp/inside");
-    var_save();
-    EXPECT_NE(read_file(ini).find("Padding=10\n"), std::string::npos);
-
-    // Longer than the new settings: nothing of it may be left at the end.
     write_file(ini, "[Plot]\nPadding=42\n" + std::string(4000, ';') + "\n");
-    var_save();
+    save_in_a_closed_folder();
     const std::string text = read_file(ini);
     EXPECT_NE(text.find("Padding=10\n"), std::string::npos);
     EXPECT_EQ(text.find(';'), std::string::npos);
-    EXPECT_TRUE(fs::is_directory(ini + ".tmp/inside"));
+    EXPECT_EQ(text.find('\n' + std::string("\n")), std::string::npos) << "blank lines left after the text";
+    EXPECT_EQ(others(), "");
 }
 
 // Nothing reads the FIFO: writing to it would wait for a reader.
