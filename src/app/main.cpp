@@ -1,6 +1,7 @@
 // The program's body: start-up, the one event loop and shutdown.
 #include <SDL.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 
@@ -20,26 +21,65 @@ namespace {
 constexpr Uint32 kToggleGapMs = 300;
 constexpr Uint32 kPassDelayMs = 50;
 
-// A hang-up, sent when the terminal the program was started from closes,
-// is a request to quit as SIGTERM is; the loop acts on it.
-volatile sig_atomic_t s_hungUp = 0;
+// What sig does now: SIG_DFL, SIG_IGN or its handler; SIG_ERR for a
+// handler that takes more than the signal, or when it cannot be told.
+sighandler_t s_handler(int sig)
+{
+    struct sigaction now {};
+    if (sigaction(sig, nullptr, &now) != 0 || (now.sa_flags & SA_SIGINFO) != 0) return SIG_ERR;
+    return now.sa_handler;
+}
 
-void s_onHangUp(int) { s_hungUp = 1; }
+void s_catch(int sig, sighandler_t handler)
+{
+    struct sigaction act {};
+    act.sa_handler = handler;
+    sigemptyset(&act.sa_mask);
+    // One during the save restarts the call it breaks into rather than fail it.
+    act.sa_flags = SA_RESTART;
+    sigaction(sig, &act, nullptr);
+}
+
+// A hang-up, sent when the terminal the program was started from closes,
+// is a request to quit as SIGTERM is; the loop acts on it. The handler may
+// run on any of SDL's threads.
+std::atomic<bool> s_hungUp{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set by a signal handler");
+
+void s_onHangUp(int) { s_hungUp = true; }
 
 // Left alone when it is not the default, so that under nohup the program
 // still ignores it, as SDL leaves SIGINT and SIGTERM.
 void s_catchHangUp()
 {
-    struct sigaction old {};
-    if (sigaction(SIGHUP, nullptr, &old) != 0 || (old.sa_flags & SA_SIGINFO) != 0 ||
-        old.sa_handler != SIG_DFL)
-        return;
-    struct sigaction hup {};
-    hup.sa_handler = s_onHangUp;
-    sigemptyset(&hup.sa_mask);
-    // One during the save restarts the call it breaks into rather than fail it.
-    hup.sa_flags = SA_RESTART;
-    sigaction(SIGHUP, &hup, nullptr);
+    if (s_handler(SIGHUP) == SIG_DFL) s_catch(SIGHUP, s_onHangUp);
+}
+
+// Set by a quit signal that came once the program had begun to end.
+std::atomic<bool> s_quitAgain{false};
+
+void s_onQuitAgain(int) { s_quitAgain = true; }
+
+constexpr int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// From the start of the end until the settings are saved, a further quit
+// signal must not cut the save short: SDL_Quit gives SIGINT and SIGTERM
+// back their default, which ends the program at once. A signal ignored
+// (under nohup) stays ignored.
+void s_holdQuitSignals()
+{
+    for (const int sig : kQuitSignals)
+        if (s_handler(sig) != SIG_IGN) s_catch(sig, s_onQuitAgain);
+}
+
+// Past the save a quit signal ends the program again, as it would once
+// SDL is quit (an error box it shows may wait for ever). True when one
+// came while they were held.
+bool s_releaseQuitSignals()
+{
+    for (const int sig : kQuitSignals)
+        if (s_handler(sig) == s_onQuitAgain) signal(sig, SIG_DFL);
+    return s_quitAgain;
 }
 
 // Null when the console window could not be opened.
@@ -139,8 +179,10 @@ bool s_pass(bool& toggle)
     return !quit;
 }
 
-// False when the box could not be shown either; the text then goes to stderr.
-bool s_showError(int code)
+// Said on stderr whatever becomes of the box: SDL may hand the box to
+// another program (zenity), which can fail to show it though SDL says
+// it did.
+void s_showError(int code, bool box)
 {
     char text[2048];
     int n = std::snprintf(text, sizeof text, "Error %d", code);
@@ -153,9 +195,8 @@ bool s_showError(int code)
         else
             std::snprintf(text + used, sizeof text - used, "\n\nSDL Error:\n%s", msg);
     }
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Orbivane", text, nullptr) == 0) return true;
     std::fprintf(stderr, "Orbivane: %s\n", text);
-    return false;
+    if (box) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Orbivane", text, nullptr);
 }
 
 void s_displayLost()
@@ -198,10 +239,11 @@ int s_startup()
     return 0;
 }
 
-// The settings file is written whatever happened before. False when an
-// error could not be shown.
+// The settings file is written whatever happened before. False when
+// start-up failed.
 bool s_shutdown(int code)
 {
+    s_holdQuitSignals();
     // Nothing was created when SDL did not start.
     if (code != 100) {
         con.Destroy();
@@ -210,7 +252,10 @@ bool s_shutdown(int code)
     }
     free_data(0xF000 | 0xFF);
     var_save();
-    return code == 0 || s_showError(code);
+    // A quit asked for again is not kept waiting behind the box.
+    const bool quitAgain = s_releaseQuitSignals();
+    if (code != 0) s_showError(code, !quitAgain);
+    return code == 0;
 }
 
 }  // namespace
@@ -224,6 +269,6 @@ int SDL_main(int, char*[])
         while (s_pass(toggle)) {
         }
     }
-    // An error no one was shown must at least fail the process.
+    // A start-up that failed fails the process too, whoever saw the box.
     return s_shutdown(code) ? 0 : 1;
 }

@@ -138,7 +138,7 @@ void Orbivane::Start(const Strings& extra, const Strings& drop)
     Strings kept;
     for (const auto& e : env)
         if (std::find(drop.begin(), drop.end(), e.substr(0, e.find('='))) == drop.end()) kept.push_back(e);
-    app = std::make_unique<Proc>(Strings{OV_PROGRAM}, environment(dropped, kept), home(), out, out);
+    app = std::make_unique<Proc>(command, environment(dropped, kept), home(), out, out);
     close(out);
 }
 

@@ -104,6 +104,7 @@ protected:
     std::unique_ptr<Proc> wm;
     std::unique_ptr<Proc> app;  // declared after the server, so it ends first
     const char* clock = kClock;  // the program's, set before it starts
+    Strings command{OV_PROGRAM};  // what starts it, set before it starts
     std::string window, console;
     std::chrono::steady_clock::time_point started;
 

@@ -10,6 +10,10 @@
 #include <regex>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "app_fixture.h"
 #include "foundation/CIniFile.h"
 
@@ -314,7 +318,12 @@ TEST_F(Desktop, FailsAloudWithoutADisplayAndStillSavesTheSettings)
     // SDL falls back to a driver that shows nothing.
     Start({}, {"DISPLAY", "WAYLAND_DISPLAY"});
     EXPECT_EQ(app->Wait(kWaitMs).value_or(-1), 1) << "the program ends rather than run unseen, failing";
-    EXPECT_NE(Output().find("No display could be opened"), std::string::npos) << Output();
+    // Said by the program itself, once, whatever box SDL may have tried:
+    // zenity, where it is installed, cannot show one either.
+    const std::string said = Output();
+    const auto at = said.find("Orbivane: Error 100\n\nSDL Error -1:\nNo display could be opened");
+    EXPECT_NE(at, std::string::npos) << said;
+    EXPECT_EQ(said.find("Orbivane: Error", at + 1), std::string::npos) << said;
     expect_saved(ini(), {{"Plot", "Projection", "103"}, {"Object", "Size", "3"}});
 
     // Asked for X11 with no X display, SDL itself fails.
@@ -347,6 +356,41 @@ TEST_F(Desktop, AHangUpEndsTheProgramAndSavesTheSettingsOnAFirstRun)
     app->Signal(SIGHUP);
     EXPECT_EQ(app->Wait(kWaitMs).value_or(-1), 0) << "the program ends as on a quit";
     expect_saved(ini(), {{"Info", "Show", "0"}});
+
+    // Started under nohup, it ignores a hang-up as nohup means it to: the
+    // panel then comes and goes in passes of the loop after the signal.
+    command = {OV_NOHUP, OV_PROGRAM};
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    app->Signal(SIGHUP);
+    ASSERT_TRUE(wait_until([&] { return !app->Pending(SIGHUP) || !app->Running(); }, kWaitMs));
+    ASSERT_NO_FATAL_FAILURE(Key("i"));
+    ASSERT_TRUE(WaitFor([](const Image& i) { return count(i, i.all(), [](Rgb p) { return p == kPanel; }) > 0; }))
+        << "i shows the panel again";
+    ASSERT_NO_FATAL_FAILURE(HideThePanel());
+    EXPECT_EQ(Quit(), 0);
+}
+
+// A second quit while the settings are saved (Ctrl+C pressed twice, or a
+// logout that repeats its SIGTERM) waits for the save. Here another
+// program holds a lock on the file, which has a second name and so is
+// rewritten in place: the save waits for the lock.
+TEST_F(Desktop, ASecondQuitDuringTheSaveLetsItFinish)
+{
+    WriteSettings("[Plot]\nProjection=103\n");
+    std::filesystem::create_hard_link(ini(), tmp / "other");
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(HideThePanel());
+    const int lock = open(ini().c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    app->Signal(SIGTERM);
+    // The program has the file open only while it saves.
+    ASSERT_TRUE(wait_until([&] { return app->Holds(ini()) || !app->Running(); }, kWaitMs)) << "no save began";
+    app->Signal(SIGTERM);
+    const bool taken = wait_until([&] { return !app->Pending(SIGTERM) || !app->Running(); }, kWaitMs);
+    close(lock);
+    ASSERT_TRUE(taken) << "the second signal was never taken";
+    EXPECT_EQ(app->Wait(kWaitMs).value_or(-1), 0) << "the program ends as on one quit";
+    expect_saved(ini(), {{"Info", "Show", "0"}, {"Plot", "Projection", "103"}});
 }
 
 // The next request about the window that is gone is an X error, which

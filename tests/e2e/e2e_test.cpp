@@ -188,8 +188,9 @@ TEST_F(Orbivane, ReportsABrokenVideoDriverInABoxAndStillSavesTheSettings)
     // The box does not take the keyboard by itself; a person clicks it first.
     ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowfocus", "--sync", window}));
     ASSERT_NO_FATAL_FAILURE(Key("Return"));
-    EXPECT_EQ(app->Wait(kWaitMs), 0) << "Return dismisses the box and the program ends";
-    EXPECT_EQ(Output(), "") << "nothing printed";
+    EXPECT_EQ(app->Wait(kWaitMs), 1) << "Return dismisses the box and the program ends, failing";
+    EXPECT_EQ(Output(), "Orbivane: Error 100\n\nSDL Error -1:\nnosuchdriver not available\n")
+        << "said once on stderr too, as a box may not be seen";
     // The old value kept, and the file written whole.
     expect_saved(ini(), {{"Plot", "Projection", "103"}, {"Object", "Size", "3"}});
 }

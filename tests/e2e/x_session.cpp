@@ -5,6 +5,8 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <poll.h>
 #include <sstream>
 #include <sys/prctl.h>
@@ -82,6 +84,22 @@ std::optional<int> Proc::Wait(int timeoutMs)
 void Proc::Signal(int sig)
 {
     if (m_pid > 0 && !m_code) kill(m_pid, sig);
+}
+
+bool Proc::Pending(int sig) const
+{
+    std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.compare(0, 7, "ShdPnd:") == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (sig - 1)) & 1;
+    return false;
+}
+
+bool Proc::Holds(const std::string& path) const
+{
+    std::error_code ec;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(m_pid) + "/fd", ec))
+        if (std::filesystem::read_symlink(fd.path(), ec) == path) return true;
+    return false;
 }
 
 // A gentle end first: Xvfb removes its socket on SIGTERM.

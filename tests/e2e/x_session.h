@@ -35,6 +35,10 @@ public:
     // it still runs at the deadline.
     std::optional<int> Wait(int timeoutMs);
     void Signal(int sig);
+    // Whether a signal sig sent to it waits to be taken.
+    bool Pending(int sig) const;
+    // Whether it has the file at path open.
+    bool Holds(const std::string& path) const;
     // SIGTERM to the group, then SIGKILL if it is not gone in two seconds.
     void Stop();
 

@@ -40,7 +40,7 @@ mkdir -p "$HOME"
 
 build="build-essential cmake pkg-config libsdl2-dev libx11-dev"
 tests="libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xfonts-base openbox fluxbox weston xdotool x11-apps
-  x11-utils x11-xkb-utils faketime libfaketime"
+  x11-utils x11-xkb-utils faketime libfaketime zenity"
 
 expect_installed() {
   # shellcheck disable=SC2086  # one name a line
