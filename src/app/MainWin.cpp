@@ -40,7 +40,7 @@ int MainWin::Create(SDL_Rect* rect, unsigned int windowFlags, unsigned int rende
 {
     // Shown only once its icon and limits are set: SDL moves a shown window
     // to set a limit, and that move would miss its place by the frame.
-    const int r = window.Create("Orbivane", rect, windowFlags | SDL_WINDOW_HIDDEN, rendererFlags);
+    const int r = window.Create("Orbivane", rect, windowFlags, rendererFlags);
     if (r != 0) return r;
     SetIcon();
     SDL_SetWindowMinimumSize(window.window, 640, 480);
@@ -59,6 +59,9 @@ int MainWin::Create(SDL_Rect* rect, unsigned int windowFlags, unsigned int rende
 
 void MainWin::Destroy()
 {
+    // What the window manager did while no event came (a minimised window
+    // taken out of its maximised state) still counts.
+    if (window.window) sdl_keep_max(window.window, SDL_WINDOWEVENT_NONE, g_var.win.max);
     font.font.Delete();
     labelFont.font.Delete();
     window.Destroy();
@@ -218,6 +221,8 @@ int MainWin::MouseButtonEvent(SDL_MouseButtonEvent const& e)
 int MainWin::WindowEvent(SDL_WindowEvent const& e)
 {
     SDL_Window* w = window.window;
+    // Kept as the window changes, so that every way out saves the state it is in.
+    sdl_keep_max(w, e.event, g_var.win.max);
     switch (e.event) {
     case SDL_WINDOWEVENT_MOVED:
         if (sdl_is_placed(w)) SDL_GetWindowPosition(w, &g_var.win.rect.x, &g_var.win.rect.y);
@@ -228,11 +233,11 @@ int MainWin::WindowEvent(SDL_WindowEvent const& e)
         break;
     case SDL_WINDOWEVENT_CLOSE:
         // The console goes with the map window. Only its normal rectangle is
-        // kept: maximised, or minimised (which SDL no longer calls maximised
-        // though it may still be), it keeps what its own events last stored.
+        // kept: maximised, or minimised, it keeps what its own events last
+        // stored.
         if (SDL_Window* c = con.window.window;
             c && (SDL_GetWindowFlags(c) & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED))) {
-            if ((SDL_GetWindowFlags(c) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) == 0) {
+            if ((SDL_GetWindowFlags(c) & SDL_WINDOW_MINIMIZED) == 0 && !sdl_is_maximized(c)) {
                 // As the console's own events keep it.
                 SDL_GetWindowSize(c, &g_var.con.rect.w, &g_var.con.rect.h);
                 if (sdl_is_placed(c)) SDL_GetWindowPosition(c, &g_var.con.rect.x, &g_var.con.rect.y);
@@ -241,11 +246,6 @@ int MainWin::WindowEvent(SDL_WindowEvent const& e)
         }
         SDL_HideWindow(w);
         break;
-    // Kept as the window changes, so that every way out saves the state it
-    // is in; a minimise does not touch it, as the window may still be
-    // maximised underneath though SDL's flags no longer say so.
-    case SDL_WINDOWEVENT_MAXIMIZED: g_var.win.max = true; break;
-    case SDL_WINDOWEVENT_RESTORED: g_var.win.max = false; break;
     default: break;
     }
     return 0;

@@ -30,6 +30,8 @@ int ConWindow::Create(SDL_Rect* rect, unsigned int windowFlags, unsigned int ren
 
 void ConWindow::Destroy()
 {
+    // As the map window's: what changed while no event came still counts.
+    if (window.window) sdl_keep_max(window.window, SDL_WINDOWEVENT_NONE, g_var.con.max);
     font.font.Delete();
     window.Destroy();
     view.visible = false;
@@ -55,6 +57,7 @@ int ConWindow::WindowEvent(const SDL_WindowEvent& e)
 {
     SDL_Window* w = window.window;
     if (!w) return 0;
+    sdl_keep_max(w, e.event, g_var.con.max);
     switch (e.event) {
     case SDL_WINDOWEVENT_MOVED:
         if (sdl_is_placed(w)) SDL_GetWindowPosition(w, &g_var.con.rect.x, &g_var.con.rect.y);
@@ -65,7 +68,6 @@ int ConWindow::WindowEvent(const SDL_WindowEvent& e)
         break;
     case SDL_WINDOWEVENT_CLOSE:
         // Closing only hides; the program goes on with the map window.
-        g_var.con.max = sdl_is_maximized(w);
         SDL_HideWindow(w);
         break;
     default: break;

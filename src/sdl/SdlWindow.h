@@ -13,7 +13,9 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // 0, 101 (window) or 102 (renderer; the window is kept).
+    // 0, 101 (window) or 102 (renderer; the window is kept). The window is
+    // made hidden whatever the flags say: the caller shows it once its
+    // limits are set, as SDL moves a shown window to set one.
     int Create(const char* title, SDL_Rect* rect, unsigned int windowFlags, unsigned int rendererFlags);
     // The renderer, then the window; both are forgotten.
     void Destroy();

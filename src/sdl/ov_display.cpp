@@ -3,12 +3,15 @@
 #include "sdl/ov_display.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -76,6 +79,43 @@ bool s_keepsWindows(const char* driver)
                       std::strcmp(driver, "dummy") == 0);
 }
 
+// The window's X11 display and window, when it has them.
+bool s_x11(SDL_Window* w, Display*& d, Window& x)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    d = info.info.x11.display;
+    x = info.info.x11.window;
+    return true;
+}
+
+// The atoms a list property holds; none when it is not there.
+std::vector<Atom> s_atoms(Display* d, Window x, Atom property)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long n = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<Atom> atoms;
+    // An atom no one has made names no property, and asking for it is an X error.
+    if (property == None) return atoms;
+    if (XGetWindowProperty(d, x, property, 0, 4096, False, XA_ATOM, &type, &format, &n, &after, &data) ==
+            Success &&
+        data && type == XA_ATOM && format == 32) {
+        // Xlib hands 32-bit items over as longs, which an Atom is.
+        const Atom* a = reinterpret_cast<const Atom*>(data);
+        atoms.assign(a, a + n);
+    }
+    if (data) XFree(data);
+    return atoms;
+}
+
+bool s_holds(const std::vector<Atom>& atoms, Atom a)
+{
+    return a != None && std::find(atoms.begin(), atoms.end(), a) != atoms.end();
+}
+
 }  // namespace
 
 int sdl_init_video()
@@ -118,13 +158,11 @@ void sdl_on_x_error(void (*save)(const char* error))
 
 void sdl_place_client_area(SDL_Window* w)
 {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    Display* d = nullptr;
+    Window x = None;
+    if (!s_x11(w, d, x)) return;
     XSizeHints* hints = XAllocSizeHints();
     if (!hints) return;
-    Display* d = info.info.x11.display;
-    const Window x = info.info.x11.window;
     long supplied = 0;
     // SDL's own hints are kept; a window without any gets just this one.
     if (!XGetWMNormalHints(d, x, hints, &supplied)) hints->flags = 0;
@@ -135,4 +173,19 @@ void sdl_place_client_area(SDL_Window* w)
     hints->win_gravity = StaticGravity;
     XSetWMNormalHints(d, x, hints);
     XFree(hints);
+}
+
+bool sdl_wm_maximized(SDL_Window* w, bool& max)
+{
+    Display* d = nullptr;
+    Window x = None;
+    if (!s_x11(w, d, x)) return false;
+    // Only a window manager that says it keeps the state: without one, a
+    // state that is not there means nothing.
+    const Atom state = XInternAtom(d, "_NET_WM_STATE", True);
+    if (!s_holds(s_atoms(d, DefaultRootWindow(d), XInternAtom(d, "_NET_SUPPORTED", True)), state)) return false;
+    const std::vector<Atom> now = s_atoms(d, x, state);
+    max = s_holds(now, XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", True)) &&
+          s_holds(now, XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", True));
+    return true;
 }

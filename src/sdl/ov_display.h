@@ -38,3 +38,8 @@ void sdl_on_x_error(void (*save)(const char* error));
 // mean it. The window manager reads it when the window is mapped, so it is
 // called while the window is still hidden.
 void sdl_place_client_area(SDL_Window* w);
+
+// Whether the window manager keeps the window maximised, as it says in the
+// window's state (X11). False, with max untouched, when it says nothing: on
+// another video driver, or with no window manager that keeps that state.
+bool sdl_wm_maximized(SDL_Window* w, bool& max);

@@ -47,7 +47,31 @@ SDL_Surface* sdl_surface_from_bmp_mem(const void* mem, int size)
     return s;
 }
 
-bool sdl_is_maximized(SDL_Window* w) { return (SDL_GetWindowFlags(w) & SDL_WINDOW_MAXIMIZED) != 0; }
+bool sdl_is_maximized(SDL_Window* w)
+{
+    bool max = false;
+    return sdl_wm_maximized(w, max) ? max : (SDL_GetWindowFlags(w) & SDL_WINDOW_MAXIMIZED) != 0;
+}
+
+void sdl_keep_max(SDL_Window* w, Uint8 event, bool& max)
+{
+    switch (event) {
+    case SDL_WINDOWEVENT_NONE:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_CLOSE: break;
+    default: return;
+    }
+    // A window manager may drop the state of a window that is withdrawn.
+    if ((SDL_GetWindowFlags(w) & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED)) == 0) return;
+    if (sdl_wm_maximized(w, max)) return;
+    if (event == SDL_WINDOWEVENT_MAXIMIZED) max = true;
+    if (event == SDL_WINDOWEVENT_RESTORED) max = false;
+}
 
 bool sdl_is_placed(SDL_Window* w)
 {

@@ -14,8 +14,15 @@ void sdl_tick();
 // Milliseconds since the last tick or tock, correct across the 32-bit wrap.
 unsigned sdl_tock();
 
-// Windows keep their normal rectangle while maximised.
+// Windows keep their normal rectangle while maximised. The window
+// manager's word where it gives one: SDL takes a minimised window for no
+// longer maximised, and its return for a restore.
 bool sdl_is_maximized(SDL_Window* w);
+// Keeps max as the state the window is in, for both windows alike: asked at
+// each of its window events, and with event SDL_WINDOWEVENT_NONE as it goes.
+// The window manager's word where it gives one, else SDL's maximise and
+// restore; a window the program hid keeps what it had.
+void sdl_keep_max(SDL_Window* w, Uint8 event, bool& max);
 // Whether the window's position is the place to keep: shown, not
 // maximised, and on a video driver that tells where it is. A window
 // manager that lets go of a hidden window leaves it where its frame was,

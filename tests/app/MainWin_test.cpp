@@ -1,6 +1,7 @@
 #include "app/MainWin.h"
 
 #include <cstring>
+#include <vector>
 
 #include "app/icon.h"
 #include "orbit/ov_obj.h"
@@ -73,13 +74,31 @@ SDL_MouseButtonEvent click(int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 
 
 SDL_WindowEvent window_event(Uint8 ev) { return {SDL_WINDOWEVENT, 0, 0, ev, 0, 0, 0, 0, 0}; }
 
+// Each show of a window, with the minimum size it had then.
+int SDLCALL s_onShown(void* shows, SDL_Event* e)
+{
+    if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_SHOWN) {
+        SDL_Point limit{};
+        SDL_GetWindowMinimumSize(SDL_GetWindowFromID(e->window.windowID), &limit.x, &limit.y);
+        static_cast<std::vector<SDL_Point>*>(shows)->push_back(limit);
+    }
+    return 0;
+}
+
 }  // namespace
 
 TEST_F(MainWinTest, StartUpSelectsTheSavedSatelliteOrNoneWhenItIsGone)
 {
     g_var.sel.catnum = kOther;
     g_var.path.show = 1;  // points, as the p key would have left the path
+    // A window manager places a window when it is shown, and SDL moves a
+    // shown window to set its limits: it is shown once, with them.
+    std::vector<SDL_Point> shows;
+    SDL_AddEventWatch(s_onShown, &shows);
     ASSERT_EQ(open(), 0);
+    SDL_DelEventWatch(s_onShown, &shows);
+    ASSERT_EQ(shows.size(), 1u) << "shown once";
+    EXPECT_TRUE(shows[0].x == 640 && shows[0].y == 480) << "with its minimum size";
     int minW = 0, minH = 0;
     SDL_GetWindowMinimumSize(win.window.window, &minW, &minH);
     EXPECT_TRUE(W == g_var.win.rect.w && H == g_var.win.rect.h && minW == 640 && minH == 480);

@@ -45,6 +45,7 @@ TEST_F(ConWindowTest, SizesInWholeCellsOfItsFontKeepsItsPlaceAndClosingOnlyHides
 {
     EXPECT_TRUE(con.view.font == &con.font.font && con.view.cols == 80 && con.view.rows == 37);
     SDL_Window* w = con.window.window;
+    EXPECT_TRUE(hidden(w)) << "the backquote key shows it";
     SDL_SetWindowPosition(w, 30, 40), SDL_SetWindowSize(w, 415, 250), SDL_ShowWindow(w);
     event(SDL_WINDOWEVENT_MOVED), event(SDL_WINDOWEVENT_RESIZED, 415, 250), event(SDL_WINDOWEVENT_CLOSE);
     const SDL_Rect kept{30, 40, 415, 250};

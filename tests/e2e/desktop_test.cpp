@@ -219,13 +219,21 @@ TEST_F(Desktop, AMaximisedWindowKeepsItsNormalPlaceAndSize)
     // Drawn at the screen's width, the program has seen the move and the resize.
     ASSERT_TRUE(WaitFor([](const Image& i) { return i.w > 2000 && bounds(i, kGrid); }))
         << "the map window fills the screen";
+    // Minimised and brought back, it is maximised still, though SDL then
+    // tells of a restore.
+    ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowminimize", "--sync", window}));
+    ASSERT_TRUE(wait_until([&] { return !x.Viewable(window); }, kWaitMs)) << "the map window is minimised";
+    ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowactivate", "--sync", window}));
+    ASSERT_TRUE(WaitFor([](const Image& i) { return i.w > 2000 && bounds(i, kGrid); }))
+        << "the map window fills the screen again";
     ASSERT_NO_FATAL_FAILURE(MaximiseTheConsole());
     ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowactivate", "--sync", window}));
     ASSERT_NO_FATAL_FAILURE(Key("alt+F4"));
     EXPECT_EQ(app->Wait(kWaitMs), 0);
     expect_saved(ini(), {{"Window", "Rect", "300 400 800 600"},
                          {"Window", "Max", "1"},
-                         {"Console", "Rect", "1200 300 640 480"}});
+                         {"Console", "Rect", "1200 300 640 480"},
+                         {"Console", "Max", "1"}});
 }
 
 // A logout ends the program with a quit, not a close: the state the window
