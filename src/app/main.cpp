@@ -72,9 +72,9 @@ void s_holdQuitSignals()
         if (s_handler(sig) != SIG_IGN) s_catch(sig, s_onQuitAgain);
 }
 
-// Past the save a quit signal ends the program again, as it would once
-// SDL is quit (an error box it shows may wait for ever). True when one
-// came while they were held.
+// Before the error box a quit signal ends the program again, as it would
+// once SDL is quit: the box may wait for ever. True when one came while
+// they were held.
 bool s_releaseQuitSignals()
 {
     for (const int sig : kQuitSignals)
@@ -252,10 +252,10 @@ bool s_shutdown(int code)
     }
     free_data(0xF000 | 0xFF);
     var_save();
+    if (code == 0) return true;
     // A quit asked for again is not kept waiting behind the box.
-    const bool quitAgain = s_releaseQuitSignals();
-    if (code != 0) s_showError(code, !quitAgain);
-    return code == 0;
+    s_showError(code, !s_releaseQuitSignals());
+    return false;
 }
 
 }  // namespace
