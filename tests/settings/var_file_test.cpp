@@ -364,13 +364,16 @@ TEST_F(VarFile, AWriteCutShortLeavesTheOldFileWholeUnderEveryName)
     const struct {
         const char* kind;
         std::function<void()> make;
-        bool closed;  // in a folder that takes no new file
+        bool closed;         // in a folder that takes no new file
+        const char* others;  // what is beside the file: a save adds nothing
         const std::string& old;
     } kinds[] = {
-        {"a plain file", [] {}, false, old},
-        {"a hard-linked file", [&] { fs::create_hard_link(ini, other); }, false, old},
-        {"a longer hard-linked file", [&] { fs::create_hard_link(ini, other); }, false, longer},
-        {"a file in a folder that takes no new file", [] {}, true, old},
+        {"a plain file", [] {}, false, "", old},
+        {"a hard-linked file", [&] { fs::create_hard_link(ini, other); }, false, "", old},
+        {"a longer hard-linked file", [&] { fs::create_hard_link(ini, other); }, false, "", longer},
+        {"a file whose old scratch name is taken", [&] { fs::create_directories(ini + ".tmp/inside"); }, false,
+         "Orbivane.ini.tmp ", old},
+        {"a file in a folder that takes no new file", [] {}, true, "", old},
     };
     for (const auto& k : kinds) {
         write_file(ini, k.old);
@@ -399,11 +402,12 @@ TEST_F(VarFile, AWriteCutShortLeavesTheOldFileWholeUnderEveryName)
         if (fs::exists(other)) {
             EXPECT_EQ(read_file(other), k.old) << k.kind;
         }
-        EXPECT_EQ(others(), "") << k.kind;
+        EXPECT_EQ(others(), k.others) << k.kind;
 
         var_save();
         EXPECT_NE(read_file(ini).find("Padding=10\n"), std::string::npos) << k.kind;
         fs::remove(other);
+        fs::remove_all(ini + ".tmp");
     }
 }
 
@@ -553,15 +557,22 @@ TEST_F(VarFile, AFileInAReadOnlyFolderIsRewrittenInPlace)
 }
 
 // Longer than the new settings: nothing of it may be left at the end.
+// A folder of the user's on the name a scratch file once had is no
+// scratch file: the first save is made beside it, and no save touches it.
 TEST_F(VarFile, ALongerFileWhereNoNewFileCanBeMadeIsRewrittenAndCut)
 {
+    fs::create_directories(ini + ".tmp/inside");
+    var_save();
+    EXPECT_NE(read_file(ini).find("Padding=10\n"), std::string::npos);
+
     write_file(ini, "[Plot]\nPadding=42\n" + std::string(4000, ';') + "\n");
     save_in_a_closed_folder();
     const std::string text = read_file(ini);
     EXPECT_NE(text.find("Padding=10\n"), std::string::npos);
     EXPECT_EQ(text.find(';'), std::string::npos);
     EXPECT_EQ(text.find('\n' + std::string("\n")), std::string::npos) << "blank lines left after the text";
-    EXPECT_EQ(others(), "");
+    EXPECT_TRUE(fs::is_directory(ini + ".tmp/inside"));
+    EXPECT_EQ(others(), "Orbivane.ini.tmp ");
 }
 
 // Nothing reads the FIFO: writing to it would wait for a reader.
