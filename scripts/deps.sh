@@ -6,13 +6,13 @@ set -euo pipefail
 # The program links libX11 itself, so its headers are named here rather
 # than left to come with SDL's.
 build=(build-essential cmake pkg-config libsdl2-dev libx11-dev)
-# The end-to-end tests run the program under Xvfb with two window managers
+# The end-to-end tests run the program under Xvfb with three window managers
 # and under weston (Wayland) drawing into Xvfb, drive it with xdotool and
 # setxkbmap, and fake the clock. SDL's message box needs the X core fonts,
 # which come with Xvfb only as a Recommends. SDL hands its box to zenity
 # where that is installed, as on GNOME and MATE desktops: the tests run so.
 tests=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xfonts-base openbox fluxbox weston xdotool x11-apps x11-utils x11-xkb-utils faketime libfaketime zenity)
+  xvfb xfonts-base openbox fluxbox wmaker weston xdotool x11-apps x11-utils x11-xkb-utils faketime libfaketime zenity)
 case "${1:-}" in
   "") packages=("${build[@]}") ;;
   test) packages=("${build[@]}" "${tests[@]}") ;;

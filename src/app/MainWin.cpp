@@ -10,6 +10,7 @@
 #include "pipeline/projection_data.h"
 #include "pipeline/raw_data.h"
 #include "pipeline/screen_data.h"
+#include "sdl/ov_display.h"
 #include "sdl/ov_sdl.h"
 #include "settings/var.h"
 
@@ -44,7 +45,7 @@ int MainWin::Create(SDL_Rect* rect, unsigned int windowFlags, unsigned int rende
     if (r != 0) return r;
     SetIcon();
     SDL_SetWindowMinimumSize(window.window, 640, 480);
-    if ((windowFlags & SDL_WINDOW_HIDDEN) == 0) SDL_ShowWindow(window.window);
+    if ((windowFlags & SDL_WINDOW_HIDDEN) == 0) sdl_show_window(window.window);
     plot.visible = true;
     if (LoadFonts() != 0) return -1;
     info.visible = g_var.info.show;

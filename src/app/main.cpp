@@ -98,7 +98,7 @@ void s_applyToggle(SDL_Window* w)
 {
     if (!w) return;
     if ((SDL_GetWindowFlags(w) & SDL_WINDOW_SHOWN) == 0) {
-        SDL_ShowWindow(w);
+        sdl_show_window(w);
     }
     else if (SDL_GetKeyboardFocus() == w) {
         SDL_HideWindow(w);

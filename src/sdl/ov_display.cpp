@@ -116,6 +116,44 @@ bool s_holds(const std::vector<Atom>& atoms, Atom a)
     return a != None && std::find(atoms.begin(), atoms.end(), a) != atoms.end();
 }
 
+// SDL's own hints are kept; a window without any gets just this one.
+void s_setGravity(Display* d, Window x, int gravity)
+{
+    XSizeHints* hints = XAllocSizeHints();
+    if (!hints) return;
+    long supplied = 0;
+    if (!XGetWMNormalHints(d, x, hints, &supplied)) hints->flags = 0;
+    hints->flags |= PWinGravity;
+    hints->win_gravity = gravity;
+    XSetWMNormalHints(d, x, hints);
+    XFree(hints);
+}
+
+// The frame's left and top borders, as the window manager tells them, when
+// they are a size a frame on a screen can have.
+bool s_frameLeftTop(Display* d, Window x, int& left, int& top)
+{
+    const Atom extents = XInternAtom(d, "_NET_FRAME_EXTENTS", True);
+    if (extents == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long n = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool ok = XGetWindowProperty(d, x, extents, 0, 4, False, XA_CARDINAL, &type, &format, &n, &after, &data) ==
+                  Success &&
+              data && type == XA_CARDINAL && format == 32 && n == 4;
+    if (ok) {
+        // Left, right, top, bottom; Xlib hands 32-bit items over as longs.
+        const long* v = reinterpret_cast<const long*>(data);
+        constexpr long kMostOnAScreen = 32767;  // X's coordinates are 16-bit
+        ok = v[0] >= 0 && v[0] <= kMostOnAScreen && v[2] >= 0 && v[2] <= kMostOnAScreen;
+        left = static_cast<int>(v[0]);
+        top = static_cast<int>(v[2]);
+    }
+    if (data) XFree(data);
+    return ok;
+}
+
 }  // namespace
 
 int sdl_init_video()
@@ -160,19 +198,37 @@ void sdl_place_client_area(SDL_Window* w)
 {
     Display* d = nullptr;
     Window x = None;
-    if (!s_x11(w, d, x)) return;
-    XSizeHints* hints = XAllocSizeHints();
-    if (!hints) return;
-    long supplied = 0;
-    // SDL's own hints are kept; a window without any gets just this one.
-    if (!XGetWMNormalHints(d, x, hints, &supplied)) hints->flags = 0;
     // Static: the place is the client area's own corner, whatever frame the
     // window manager puts around it. Without it the frame's corner goes
     // there, and the window opens lower by its title bar at every start.
-    hints->flags |= PWinGravity;
-    hints->win_gravity = StaticGravity;
-    XSetWMNormalHints(d, x, hints);
-    XFree(hints);
+    if (s_x11(w, d, x)) s_setGravity(d, x, StaticGravity);
+}
+
+void sdl_show_window(SDL_Window* w)
+{
+    int asked_x = 0, asked_y = 0;
+    SDL_GetWindowPosition(w, &asked_x, &asked_y);
+    SDL_ShowWindow(w);
+    Display* d = nullptr;
+    Window x = None;
+    if (!s_x11(w, d, x)) return;
+    // SDL waited for the map, and the window manager framed and placed the
+    // window before it mapped it.
+    XSync(d, False);
+    bool max = false;
+    if (sdl_wm_maximized(w, max) && max) return;
+    int left = 0, top = 0;
+    if (!s_frameLeftTop(d, x, left, top) || (left == 0 && top == 0)) return;
+    int at_x = 0, at_y = 0;
+    Window child = None;
+    if (!XTranslateCoordinates(d, x, DefaultRootWindow(d), 0, 0, &at_x, &at_y, &child)) return;
+    // Only a window manager that put its frame's corner at the place leaves
+    // the client area off by exactly the frame's borders.
+    if (at_x != static_cast<long>(asked_x) + left || at_y != static_cast<long>(asked_y) + top) return;
+    // Asked again as that window manager reads a place: the frame's corner.
+    s_setGravity(d, x, NorthWestGravity);
+    XMoveWindow(d, x, asked_x - left, asked_y - top);
+    XFlush(d);
 }
 
 bool sdl_wm_maximized(SDL_Window* w, bool& max)

@@ -39,6 +39,12 @@ void sdl_on_x_error(void (*save)(const char* error));
 // called while the window is still hidden.
 void sdl_place_client_area(SDL_Window* w);
 
+// Shows a hidden window with its client area at the place SDL holds for it.
+// A window manager may put its frame's corner there whatever the window
+// asks (Window Maker does): the client area then lies off by the frame's
+// left and top borders, and the window is moved back once, as it shows.
+void sdl_show_window(SDL_Window* w);
+
 // Whether the window manager keeps the window maximised, as it says in the
 // window's state (X11). False, with max untouched, when it says nothing: on
 // another video driver, or with no window manager that keeps that state.

@@ -142,7 +142,7 @@ void Orbivane::Start(const Strings& extra, const Strings& drop)
     close(out);
 }
 
-void Orbivane::StartWindowManager(const char* program)
+void Orbivane::StartWindowManager(const char* program, const Strings& args)
 {
     // The first key xdotool sends switches the server's keyboard over to
     // xdotool's own device, and the server tells every client the keymap
@@ -151,8 +151,9 @@ void Orbivane::StartWindowManager(const char* program)
     // past it to the focused window. Sent before openbox starts, that first
     // key leaves openbox nothing to redo.
     ASSERT_TRUE(x.Tool({OV_XDOTOOL, "key", "shift"}));
-    wm = std::make_unique<Proc>(Strings{program},
-                                environment({}, {"DISPLAY=" + x.display(), "HOME=" + home()}), home());
+    Strings argv{program};
+    argv.insert(argv.end(), args.begin(), args.end());
+    wm = std::make_unique<Proc>(argv, environment({}, {"DISPLAY=" + x.display(), "HOME=" + home()}), home());
     // Openbox names its check window on the root well before it handles
     // a window's map request, and may drop the requests that come between:
     // a program started then would wait for ever for its window to show.

@@ -173,6 +173,15 @@ TEST_F(Desktop, WindowsStayWhereTheyWereUnderAWindowManagerThatTellsItsBordersLa
     RelaunchThrice(true);
 }
 
+// Window Maker puts a window's frame where the window asks to be, whatever
+// place its gravity gives the client area, and tells its borders at once.
+// No key of its own closes a window.
+TEST_F(Desktop, WindowsStayWhereTheyWereUnderAWindowManagerThatPlacesTheFrameThere)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindowManager(OV_WMAKER, {"--no-dock", "--no-clip", "--no-autolaunch"}));
+    RelaunchThrice(false);
+}
+
 // SDL's own Wayland driver, under weston drawing into a window of the test's
 // X server. Wayland tells no program where its windows are.
 TEST_F(Desktop, RunsOnWaylandAndKeepsThePlacesItIsNotTold)

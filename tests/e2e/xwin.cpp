@@ -49,6 +49,8 @@ void s_tree(Display* d, Window root, Window w, int depth)
     if (children) XFree(children);
 }
 
+// WM_STATE comes last: Window Maker, still starting, may crash on a window
+// destroyed before it has set it.
 bool s_framedAndViewable(Display* d, Window root, Window w)
 {
     Window r = 0, parent = 0, *children = nullptr;
@@ -56,7 +58,17 @@ bool s_framedAndViewable(Display* d, Window root, Window w)
     if (!XQueryTree(d, w, &r, &parent, &children, &n)) return false;
     if (children) XFree(children);
     XWindowAttributes a;
-    return parent != root && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
+    if (parent == root || !XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable) return false;
+    const Atom state = XInternAtom(d, "WM_STATE", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool set = XGetWindowProperty(d, w, state, 0, 2, False, state, &type, &format, &items, &after, &data) ==
+                         Success &&
+                     type == state && items > 0;
+    if (data) XFree(data);
+    return set;
 }
 
 // Runs until framed; the caller's time limit ends it otherwise.
