@@ -206,9 +206,21 @@ TEST_F(Desktop, RunsOnWaylandAndKeepsThePlacesItIsNotTold)
     // The plain blit the program asks for elsewhere is what Wayland lacks.
     // The GL stack that SDL presents through instead leaks at exit, with
     // stacks no suppression can name.
-    Start({"SDL_VIDEODRIVER=wayland", "WAYLAND_DISPLAY=ov", wayland,
-           "ASAN_OPTIONS=verify_asan_link_order=0:symbolize=0:detect_leaks=0"},
-          {"SDL_FRAMEBUFFER_ACCELERATION"});
+    const Strings onWayland{"SDL_VIDEODRIVER=wayland", "WAYLAND_DISPLAY=ov", wayland,
+                            "ASAN_OPTIONS=verify_asan_link_order=0:symbolize=0:detect_leaks=0"};
+
+    // Told to show frames without it, the program stops at once and says why.
+    Strings withoutGl = onWayland;
+    withoutGl.push_back("SDL_FRAMEBUFFER_ACCELERATION=0");
+    Start(withoutGl);
+    ASSERT_NO_FATAL_FAILURE(Await("Orbivane", window));
+    ASSERT_TRUE(WaitFor([](const Image&) { return true; })) << "the box shows";
+    ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowfocus", "--sync", window}));
+    ASSERT_NO_FATAL_FAILURE(Key("Return"));
+    EXPECT_EQ(app->Wait(kWaitMs), 1);
+    EXPECT_EQ(Output().rfind("Orbivane: Error 102\n", 0), 0u) << Output();
+
+    Start(onWayland, {"SDL_FRAMEBUFFER_ACCELERATION"});
     Image shown;
     WaitIn(
         output, [&](const Image& i) { return bounds(i, kGrid) || !app->Running(); }, &shown);
