@@ -139,8 +139,8 @@ bool s_frameLeftTop(Display* d, Window x, int& left, int& top)
     int format = 0;
     unsigned long n = 0, after = 0;
     unsigned char* data = nullptr;
-    bool ok = XGetWindowProperty(d, x, extents, 0, 4, False, XA_CARDINAL, &type, &format, &n, &after, &data) ==
-                  Success &&
+    bool ok = XGetWindowProperty(d, x, extents, 0, 4, False, XA_CARDINAL, &type, &format, &n, &after,
+                                 &data) == Success &&
               data && type == XA_CARDINAL && format == 32 && n == 4;
     if (ok) {
         // Left, right, top, bottom; Xlib hands 32-bit items over as longs.

@@ -153,11 +153,18 @@ void Orbivane::StartWindowManager(const char* program, const Strings& args)
     ASSERT_TRUE(x.Tool({OV_XDOTOOL, "key", "shift"}));
     Strings argv{program};
     argv.insert(argv.end(), args.begin(), args.end());
-    wm = std::make_unique<Proc>(argv, environment({}, {"DISPLAY=" + x.display(), "HOME=" + home()}), home());
     // Openbox names its check window on the root well before it handles
     // a window's map request, and may drop the requests that come between:
     // a program started then would wait for ever for its window to show.
-    ASSERT_TRUE(x.Tool({OV_XWIN, "managed"})) << program << " framed no window";
+    // Window Maker, under load, now and then crashes as it starts, also just
+    // after it framed the first window: it has to frame two, or it is
+    // started again.
+    for (int attempt = 1;; ++attempt) {
+        wm = std::make_unique<Proc>(argv, environment({}, {"DISPLAY=" + x.display(), "HOME=" + home()}),
+                                    home());
+        if (x.Tool({OV_XWIN, "managed"}) && x.Tool({OV_XWIN, "managed"}) && wm->Running()) return;
+        ASSERT_LT(attempt, 3) << program << " framed no window";
+    }
 }
 
 Image Orbivane::Shot(const std::string& id) const

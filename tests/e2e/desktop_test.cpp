@@ -178,8 +178,11 @@ TEST_F(Desktop, WindowsStayWhereTheyWereUnderAWindowManagerThatTellsItsBordersLa
 // No key of its own closes a window.
 TEST_F(Desktop, WindowsStayWhereTheyWereUnderAWindowManagerThatPlacesTheFrameThere)
 {
-    ASSERT_NO_FATAL_FAILURE(StartWindowManager(OV_WMAKER, {"--no-dock", "--no-clip", "--no-autolaunch"}));
+    // Its own program, with no parent watching it.
+    const Strings options{"--for-real", "--no-dock", "--no-clip", "--no-autolaunch"};
+    ASSERT_NO_FATAL_FAILURE(StartWindowManager(OV_WMAKER, options));
     RelaunchThrice(false);
+    EXPECT_TRUE(wm->Running()) << "Window Maker ran throughout";
 }
 
 // SDL's own Wayland driver, under weston drawing into a window of the test's

@@ -1,6 +1,7 @@
 // An X tool of the end-to-end tests for what xwininfo and xdotool cannot do:
 //   xwin tree          every window with its place, size and map state, and the focus
-//   xwin managed       maps a probe window and ends once a window manager has framed it
+//   xwin managed       maps a probe window and ends once a window manager has framed it,
+//                      failing if the window manager goes away first
 //   xwin maximize ID   asks the window manager to maximise the window
 //   xwin restore ID    asks the window manager to take a maximised window back to its normal size
 //   xwin close ID      asks the window manager to close the window
@@ -49,31 +50,56 @@ void s_tree(Display* d, Window root, Window w, int depth)
     if (children) XFree(children);
 }
 
-// WM_STATE comes last: Window Maker, still starting, may crash on a window
-// destroyed before it has set it.
-bool s_framedAndViewable(Display* d, Window root, Window w)
+Window s_parent(Display* d, Window w)
 {
     Window r = 0, parent = 0, *children = nullptr;
     unsigned n = 0;
-    if (!XQueryTree(d, w, &r, &parent, &children, &n)) return false;
+    if (!XQueryTree(d, w, &r, &parent, &children, &n)) return None;
     if (children) XFree(children);
+    return parent;
+}
+
+// WM_STATE comes last: it is set once the window manager has taken the window.
+bool s_framedAndViewable(Display* d, Window root, Window w)
+{
     XWindowAttributes a;
-    if (parent == root || !XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable) return false;
+    if (s_parent(d, w) == root || !XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable) return false;
     const Atom state = XInternAtom(d, "WM_STATE", False);
     Atom type = None;
     int format = 0;
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
-    const bool set = XGetWindowProperty(d, w, state, 0, 2, False, state, &type, &format, &items, &after, &data) ==
-                         Success &&
+    const bool set = XGetWindowProperty(d, w, state, 0, 2, False, state, &type, &format, &items, &after,
+                                        &data) == Success &&
                      type == state && items > 0;
     if (data) XFree(data);
     return set;
 }
 
-// Runs until framed; the caller's time limit ends it otherwise.
-void s_managed(Display* d, Window root)
+// Whether a window manager has named its check window on the root, and the
+// window is there: it goes with the window manager.
+bool s_checkWindow(Display* d, Window root)
 {
+    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    Window w = None;
+    if (XGetWindowProperty(d, root, check, 0, 1, False, XA_WINDOW, &type, &format, &items, &after, &data) ==
+            Success &&
+        data && type == XA_WINDOW && format == 32 && items == 1)
+        w = *reinterpret_cast<const Window*>(data);
+    if (data) XFree(data);
+    XWindowAttributes a;
+    return w != None && XGetWindowAttributes(d, w, &a);
+}
+
+// Runs until framed, false if the window manager goes away first; the
+// caller's time limit ends it otherwise.
+bool s_managed(Display* d, Window root)
+{
+    while (!s_checkWindow(d, root)) usleep(50000);
     const Window w = XCreateSimpleWindow(d, root, 0, 0, 64, 64, 0, 0, 0);
     XStoreName(d, w, "probe");
     for (;;) {
@@ -85,8 +111,9 @@ void s_managed(Display* d, Window root)
             if (s_framedAndViewable(d, root, w)) {
                 XDestroyWindow(d, w);
                 XSync(d, False);
-                return;
+                return true;
             }
+            if (!s_checkWindow(d, root)) return false;
             usleep(50000);
         }
     }
@@ -182,7 +209,7 @@ int main(int argc, char* argv[])
         std::printf("focus: 0x%lx%s\n", focus, focus > PointerRoot ? s_name(d, focus).c_str() : "");
     }
     else if (cmd == "managed") {
-        s_managed(d, root);
+        if (!s_managed(d, root)) rc = 1;
     }
     else if (cmd == "maximize" && argc > 2) {
         s_maximize(d, root, std::strtoul(argv[2], nullptr, 0), 1);
