@@ -90,26 +90,29 @@ bool s_x11(SDL_Window* w, Display*& d, Window& x)
     return true;
 }
 
-// The atoms a list property holds; none when it is not there.
-std::vector<Atom> s_atoms(Display* d, Window x, Atom property)
+// The 32-bit items of a property of this type; none when it is not there.
+std::vector<unsigned long> s_items(Display* d, Window x, Atom property, Atom type)
 {
-    Atom type = None;
+    Atom got = None;
     int format = 0;
     unsigned long n = 0, after = 0;
     unsigned char* data = nullptr;
-    std::vector<Atom> atoms;
+    std::vector<unsigned long> items;
     // An atom no one has made names no property, and asking for it is an X error.
-    if (property == None) return atoms;
-    if (XGetWindowProperty(d, x, property, 0, 4096, False, XA_ATOM, &type, &format, &n, &after, &data) ==
+    if (property == None) return items;
+    if (XGetWindowProperty(d, x, property, 0, 4096, False, type, &got, &format, &n, &after, &data) ==
             Success &&
-        data && type == XA_ATOM && format == 32) {
-        // Xlib hands 32-bit items over as longs, which an Atom is.
-        const Atom* a = reinterpret_cast<const Atom*>(data);
-        atoms.assign(a, a + n);
+        data && got == type && format == 32) {
+        // Xlib hands 32-bit items over as longs.
+        const unsigned long* a = reinterpret_cast<const unsigned long*>(data);
+        items.assign(a, a + n);
     }
     if (data) XFree(data);
-    return atoms;
+    return items;
 }
+
+// The atoms a list property holds (an Atom is an unsigned long).
+std::vector<Atom> s_atoms(Display* d, Window x, Atom property) { return s_items(d, x, property, XA_ATOM); }
 
 bool s_holds(const std::vector<Atom>& atoms, Atom a)
 {
@@ -133,25 +136,14 @@ void s_setGravity(Display* d, Window x, int gravity)
 // they are a size a frame on a screen can have.
 bool s_frameLeftTop(Display* d, Window x, int& left, int& top)
 {
-    const Atom extents = XInternAtom(d, "_NET_FRAME_EXTENTS", True);
-    if (extents == None) return false;
-    Atom type = None;
-    int format = 0;
-    unsigned long n = 0, after = 0;
-    unsigned char* data = nullptr;
-    bool ok = XGetWindowProperty(d, x, extents, 0, 4, False, XA_CARDINAL, &type, &format, &n, &after,
-                                 &data) == Success &&
-              data && type == XA_CARDINAL && format == 32 && n == 4;
-    if (ok) {
-        // Left, right, top, bottom; Xlib hands 32-bit items over as longs.
-        const long* v = reinterpret_cast<const long*>(data);
-        constexpr long kMostOnAScreen = 32767;  // X's coordinates are 16-bit
-        ok = v[0] >= 0 && v[0] <= kMostOnAScreen && v[2] >= 0 && v[2] <= kMostOnAScreen;
-        left = static_cast<int>(v[0]);
-        top = static_cast<int>(v[2]);
-    }
-    if (data) XFree(data);
-    return ok;
+    // Left, right, top, bottom.
+    const std::vector<unsigned long> v =
+        s_items(d, x, XInternAtom(d, "_NET_FRAME_EXTENTS", True), XA_CARDINAL);
+    constexpr unsigned long kMostOnAScreen = 32767;  // X's coordinates are 16-bit
+    if (v.size() != 4 || v[0] > kMostOnAScreen || v[2] > kMostOnAScreen) return false;
+    left = static_cast<int>(v[0]);
+    top = static_cast<int>(v[2]);
+    return true;
 }
 
 }  // namespace

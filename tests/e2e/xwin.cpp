@@ -19,6 +19,7 @@
 #include <initializer_list>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -50,49 +51,45 @@ void s_tree(Display* d, Window root, Window w, int depth)
     if (children) XFree(children);
 }
 
-Window s_parent(Display* d, Window w)
+// The 32-bit items of the window's property of this type; none when it is
+// not there.
+std::vector<unsigned long> s_items(Display* d, Window w, Atom property, Atom type)
 {
-    Window r = 0, parent = 0, *children = nullptr;
-    unsigned n = 0;
-    if (!XQueryTree(d, w, &r, &parent, &children, &n)) return None;
-    if (children) XFree(children);
-    return parent;
+    Atom got = None;
+    int format = 0;
+    unsigned long n = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> items;
+    if (XGetWindowProperty(d, w, property, 0, 64, False, type, &got, &format, &n, &after, &data) == Success &&
+        data && got == type && format == 32) {
+        // Xlib hands 32-bit items over as longs.
+        const auto* a = reinterpret_cast<const unsigned long*>(data);
+        items.assign(a, a + n);
+    }
+    if (data) XFree(data);
+    return items;
 }
 
 // WM_STATE comes last: it is set once the window manager has taken the window.
 bool s_framedAndViewable(Display* d, Window root, Window w)
 {
+    Window r = 0, parent = 0, *children = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(d, w, &r, &parent, &children, &n)) return false;
+    if (children) XFree(children);
     XWindowAttributes a;
-    if (s_parent(d, w) == root || !XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable) return false;
+    if (parent == root || !XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable) return false;
     const Atom state = XInternAtom(d, "WM_STATE", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    const bool set = XGetWindowProperty(d, w, state, 0, 2, False, state, &type, &format, &items, &after,
-                                        &data) == Success &&
-                     type == state && items > 0;
-    if (data) XFree(data);
-    return set;
+    return !s_items(d, w, state, state).empty();
 }
 
 // Whether a window manager has named its check window on the root, and the
 // window is there: it goes with the window manager.
 bool s_checkWindow(Display* d, Window root)
 {
-    const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    Window w = None;
-    if (XGetWindowProperty(d, root, check, 0, 1, False, XA_WINDOW, &type, &format, &items, &after, &data) ==
-            Success &&
-        data && type == XA_WINDOW && format == 32 && items == 1)
-        w = *reinterpret_cast<const Window*>(data);
-    if (data) XFree(data);
+    const auto check = s_items(d, root, XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False), XA_WINDOW);
     XWindowAttributes a;
-    return w != None && XGetWindowAttributes(d, w, &a);
+    return check.size() == 1 && check[0] != None && XGetWindowAttributes(d, check[0], &a);
 }
 
 // Runs until framed, false if the window manager goes away first; the
