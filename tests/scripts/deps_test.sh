@@ -19,7 +19,7 @@ fake dpkg-query <<<'exit 1'
 fake apt-get <<'END'
 [ "$1" = install ] || exit 0
 shift
-for p; do [ "$p" = -y ] || echo "$p"; done >> "$APT_LOG"
+for p; do case "$p" in -*) ;; *) echo "$p" ;; esac; done >> "$APT_LOG"
 END
 fake sudo <<<'exec "$@"'
 # Not root, so the sudo path is the one taken everywhere.
@@ -39,8 +39,8 @@ unset XDG_CONFIG_HOME XDG_DATA_HOME
 mkdir -p "$HOME"
 
 build="build-essential cmake pkg-config libsdl2-dev libx11-dev"
-tests="libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xfonts-base openbox fluxbox wmaker weston xdotool x11-apps
-  x11-utils x11-xkb-utils faketime libfaketime zenity"
+tests="libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xfonts-base openbox fluxbox wmaker fvwm3 weston xdotool
+  x11-apps x11-utils x11-xkb-utils faketime libfaketime zenity xmonad"
 
 expect_installed() {
   # shellcheck disable=SC2086  # one name a line
