@@ -10,7 +10,6 @@
 #include "pipeline/projection_data.h"
 #include "pipeline/raw_data.h"
 #include "pipeline/screen_data.h"
-#include "sdl/ov_display.h"
 #include "sdl/ov_sdl.h"
 #include "settings/var.h"
 
@@ -45,7 +44,7 @@ int MainWin::Create(SDL_Rect* rect, unsigned int windowFlags, unsigned int rende
     if (r != 0) return r;
     SetIcon();
     SDL_SetWindowMinimumSize(window.window, 640, 480);
-    if ((windowFlags & SDL_WINDOW_HIDDEN) == 0) sdl_show_window(window.window);
+    if ((windowFlags & SDL_WINDOW_HIDDEN) == 0) window.Show();
     plot.visible = true;
     if (LoadFonts() != 0) return -1;
     info.visible = g_var.info.show;
@@ -143,6 +142,7 @@ void MainWin::Render()
 
 void MainWin::Animate(unsigned int dt)
 {
+    window.Settle();
     if (msg.visible) msg.Animate(dt);
 }
 
@@ -225,11 +225,9 @@ int MainWin::WindowEvent(SDL_WindowEvent const& e)
     // Kept as the window changes, so that every way out saves the state it is in.
     sdl_keep_max(w, e.event, g_var.win.max);
     switch (e.event) {
-    case SDL_WINDOWEVENT_MOVED:
-        if (sdl_is_placed(w)) SDL_GetWindowPosition(w, &g_var.win.rect.x, &g_var.win.rect.y);
-        break;
+    case SDL_WINDOWEVENT_MOVED: window.Keep(e.event, g_var.win.rect); break;
     case SDL_WINDOWEVENT_RESIZED:
-        if (!sdl_is_maximized(w)) SDL_GetWindowSize(w, &g_var.win.rect.w, &g_var.win.rect.h);
+        window.Keep(e.event, g_var.win.rect);
         UpdateChildRects();
         break;
     case SDL_WINDOWEVENT_CLOSE:
@@ -238,10 +236,10 @@ int MainWin::WindowEvent(SDL_WindowEvent const& e)
         // stored.
         if (SDL_Window* c = con.window.window;
             c && (SDL_GetWindowFlags(c) & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED))) {
-            if ((SDL_GetWindowFlags(c) & SDL_WINDOW_MINIMIZED) == 0 && !sdl_is_maximized(c)) {
+            if ((SDL_GetWindowFlags(c) & SDL_WINDOW_MINIMIZED) == 0) {
                 // As the console's own events keep it.
-                SDL_GetWindowSize(c, &g_var.con.rect.w, &g_var.con.rect.h);
-                if (sdl_is_placed(c)) SDL_GetWindowPosition(c, &g_var.con.rect.x, &g_var.con.rect.y);
+                con.window.Keep(SDL_WINDOWEVENT_RESIZED, g_var.con.rect);
+                con.window.Keep(SDL_WINDOWEVENT_MOVED, g_var.con.rect);
             }
             SDL_HideWindow(c);
         }

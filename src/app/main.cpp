@@ -94,11 +94,12 @@ bool can_toggle_console()
     return true;
 }
 
-void s_applyToggle(SDL_Window* w)
+void s_applyToggle(SdlWindow& c)
 {
+    SDL_Window* w = c.window;
     if (!w) return;
     if ((SDL_GetWindowFlags(w) & SDL_WINDOW_SHOWN) == 0) {
-        sdl_show_window(w);
+        c.Show();
     }
     else if (SDL_GetKeyboardFocus() == w) {
         SDL_HideWindow(w);
@@ -166,11 +167,12 @@ bool s_pass(bool& toggle)
     const unsigned dt = sdl_tock();
     tick_data(dt);
     win.Animate(dt);
+    con.Animate(dt);
     if (s_shown(win.window.window)) {
         win.Render();
         // Applied only while the map window is shown.
         if (toggle) {
-            s_applyToggle(s_conWindow());
+            s_applyToggle(con.window);
             toggle = false;
         }
     }

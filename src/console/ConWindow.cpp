@@ -59,11 +59,9 @@ int ConWindow::WindowEvent(const SDL_WindowEvent& e)
     if (!w) return 0;
     sdl_keep_max(w, e.event, g_var.con.max);
     switch (e.event) {
-    case SDL_WINDOWEVENT_MOVED:
-        if (sdl_is_placed(w)) SDL_GetWindowPosition(w, &g_var.con.rect.x, &g_var.con.rect.y);
-        break;
+    case SDL_WINDOWEVENT_MOVED: window.Keep(e.event, g_var.con.rect); break;
     case SDL_WINDOWEVENT_RESIZED:
-        if (!sdl_is_maximized(w)) SDL_GetWindowSize(w, &g_var.con.rect.w, &g_var.con.rect.h);
+        window.Keep(e.event, g_var.con.rect);
         view.SetSize(e.data1, e.data2);
         break;
     case SDL_WINDOWEVENT_CLOSE:

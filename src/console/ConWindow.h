@@ -22,7 +22,8 @@ public:
 
     bool UpdateFont();
     void SetSize(int w, int h);
-    void Animate(unsigned int) {}
+    // Lets the window learn how the window manager placed it.
+    void Animate(unsigned int) { window.Settle(); }
     int WindowEvent(const SDL_WindowEvent& e);
     void Render();
 };

@@ -1,12 +1,35 @@
-// An SDL window with its renderer, both owned.
+// An SDL window with its renderer, both owned, and where it is kept: a
+// window manager may add to the place and size a window asks for.
 #include "sdl/SdlWindow.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "sdl/ov_display.h"
 #include "sdl/ov_sdl.h"
 
 namespace {
 constexpr int kTitleBarGuess = 32;  // when SDL cannot tell the top border
+// How long a window manager may take to place a window that showed. Any
+// change after it is the user's, or the window manager's for the user.
+constexpr Uint32 kSettleMs = 1000;
+
+// One pair of the rectangle to keep (place, or size), from the pair now.
+// A window manager that kept to the pair asked for adds the same again at
+// the next start, so what it added is taken back; one that chose its own
+// chooses again, so the pair asked for stands until the window leaves it.
+void s_keep(int& a, int& b, int askedA, int askedB, int landedA, int landedB, bool kept)
+{
+    if (kept) {
+        a -= landedA - askedA;
+        b -= landedB - askedB;
+    }
+    else if (a == landedA && b == landedB) {
+        a = askedA;
+        b = askedB;
+    }
 }
+}  // namespace
 
 SdlWindow::~SdlWindow() { Destroy(); }
 
@@ -16,6 +39,10 @@ void SdlWindow::Destroy()
     if (window) SDL_DestroyWindow(window);
     renderer = nullptr;
     window = nullptr;
+    m_asked = m_landed = {};
+    m_keptPlace = m_keptSize = true;
+    m_shown = false;
+    m_settleBy = 0;
 }
 
 int SdlWindow::Create(const char* title, SDL_Rect* rect, unsigned int windowFlags, unsigned int rendererFlags)
@@ -30,10 +57,77 @@ int SdlWindow::Create(const char* title, SDL_Rect* rect, unsigned int windowFlag
     return 0;
 }
 
+void SdlWindow::Show()
+{
+    // A window shown again asks for nothing: it comes back where the window
+    // manager kept it, which the addition learned first still holds for.
+    if (!m_shown && sdl_client_rect(window, m_asked)) {
+        m_landed = m_asked;
+        // Taken before the show, so that nothing after the time is counted.
+        m_settleBy = std::max<Uint32>(SDL_GetTicks() + kSettleMs, 1);
+    }
+    m_shown = true;
+    sdl_show_window(window);
+    Settle();
+}
+
+void SdlWindow::Settle()
+{
+    if (m_settleBy == 0) return;
+    // Maximised, minimised or hidden, where it is says nothing of its place.
+    const Uint32 away =
+        SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN;
+    SDL_Rect now;
+    if ((SDL_GetWindowFlags(window) & away) != 0 || sdl_is_maximized(window) ||
+        !sdl_client_rect(window, now)) {
+        m_settleBy = 0;
+        return;
+    }
+    // Read after the place: a place read in time was where the window
+    // manager put it, not where the user took it since.
+    if (static_cast<Sint32>(SDL_GetTicks() - m_settleBy) >= 0) {
+        m_settleBy = 0;
+        return;
+    }
+    m_landed = now;
+    int reach[4];  // left, top, right, bottom
+    sdl_frame_reach(window, reach);
+    // X's coordinates are 16-bit: no difference overflows.
+    m_keptPlace = std::abs(now.x - m_asked.x) <= std::max(reach[0], reach[2]) &&
+                  std::abs(now.y - m_asked.y) <= std::max(reach[1], reach[3]);
+    m_keptSize = std::abs(now.w - m_asked.w) <= reach[0] + reach[2] &&
+                 std::abs(now.h - m_asked.h) <= reach[1] + reach[3];
+}
+
 void SdlWindow::GetClientRect(SDL_Rect* r)
 {
-    SDL_GetWindowPosition(window, &r->x, &r->y);
-    SDL_GetWindowSize(window, &r->w, &r->h);
+    Settle();
+    if (!sdl_client_rect(window, *r)) {
+        SDL_GetWindowPosition(window, &r->x, &r->y);
+        SDL_GetWindowSize(window, &r->w, &r->h);
+    }
+    s_keep(r->x, r->y, m_asked.x, m_asked.y, m_landed.x, m_landed.y, m_keptPlace);
+    s_keep(r->w, r->h, m_asked.w, m_asked.h, m_landed.w, m_landed.h, m_keptSize);
+    // Nothing smaller is ever shown, and a side of 0 would not be read back.
+    int minW = 0, minH = 0;
+    SDL_GetWindowMinimumSize(window, &minW, &minH);
+    r->w = std::max({r->w, minW, 1});
+    r->h = std::max({r->h, minH, 1});
+}
+
+void SdlWindow::Keep(Uint8 event, SDL_Rect& rect)
+{
+    SDL_Rect r;
+    if (event == SDL_WINDOWEVENT_MOVED && sdl_is_placed(window)) {
+        GetClientRect(&r);
+        rect.x = r.x;
+        rect.y = r.y;
+    }
+    if (event == SDL_WINDOWEVENT_RESIZED && !sdl_is_maximized(window)) {
+        GetClientRect(&r);
+        rect.w = r.w;
+        rect.h = r.h;
+    }
 }
 
 void SdlWindow::GetPos(int* x, int* y)

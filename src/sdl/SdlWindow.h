@@ -1,4 +1,5 @@
-// An SDL window with its renderer, both owned.
+// An SDL window with its renderer, both owned, and where it is kept: a
+// window manager may add to the place and size a window asks for.
 #pragma once
 
 #include <SDL.h>
@@ -19,8 +20,23 @@ public:
     int Create(const char* title, SDL_Rect* rect, unsigned int windowFlags, unsigned int rendererFlags);
     // The renderer, then the window; both are forgotten.
     void Destroy();
-    // Client area position and size, borders excluded.
+    // Shows the window. Its first show asks for the place and size it was
+    // made with; what the window manager adds to them then is learned for a
+    // while, as some place a window a little later.
+    void Show();
+    // Learns the window manager's addition again while it may still place
+    // the window; called every pass, since some tell nothing of it.
+    void Settle();
+    // Client area position and size, borders excluded, as asked for at the
+    // next start they bring the window back where and as it is now: less
+    // what the window manager added when the window first showed. One that
+    // placed it its own way instead keeps the place asked for until the
+    // window moves from where it was put, and the same for its size.
     void GetClientRect(SDL_Rect* r);
+    // What a move (SDL_WINDOWEVENT_MOVED) or a resize (RESIZED) changes of
+    // the rectangle to keep: the place while the window is placed, the size
+    // while it is not maximised.
+    void Keep(Uint8 event, SDL_Rect& rect);
     // Outer frame, borders included where SDL can tell them.
     void GetPos(int* x, int* y);
     void GetSize(int* w, int* h);
@@ -28,4 +44,13 @@ public:
     void SetSize(int w, int h);
     // Moves a window whose title bar is off its display back onto it.
     bool SetPosInDisplayBounds();
+
+private:
+    // Where and at what size the window asked to be at its first show, and
+    // where and at what size the window manager put it then; whether it
+    // kept to each, give or take what its frame adds.
+    SDL_Rect m_asked{}, m_landed{};
+    bool m_keptPlace = true, m_keptSize = true;
+    bool m_shown = false;   // whether it has shown once
+    Uint32 m_settleBy = 0;  // until this tick its placing is learned; 0 once it is over
 };

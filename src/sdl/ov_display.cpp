@@ -132,18 +132,12 @@ void s_setGravity(Display* d, Window x, int gravity)
     XFree(hints);
 }
 
-// The frame's left and top borders, as the window manager tells them, when
-// they are a size a frame on a screen can have.
-bool s_frameLeftTop(Display* d, Window x, int& left, int& top)
+// The window's size and the border X draws around it, and its root.
+bool s_geometry(Display* d, Window x, Window& root, unsigned& width, unsigned& height, unsigned& border)
 {
-    // Left, right, top, bottom.
-    const std::vector<unsigned long> v =
-        s_items(d, x, XInternAtom(d, "_NET_FRAME_EXTENTS", True), XA_CARDINAL);
-    constexpr unsigned long kMostOnAScreen = 32767;  // X's coordinates are 16-bit
-    if (v.size() != 4 || v[0] > kMostOnAScreen || v[2] > kMostOnAScreen) return false;
-    left = static_cast<int>(v[0]);
-    top = static_cast<int>(v[2]);
-    return true;
+    int at_x = 0, at_y = 0;
+    unsigned depth = 0;
+    return XGetGeometry(d, x, &root, &at_x, &at_y, &width, &height, &border, &depth) != 0;
 }
 
 }  // namespace
@@ -198,29 +192,45 @@ void sdl_place_client_area(SDL_Window* w)
 
 void sdl_show_window(SDL_Window* w)
 {
-    int asked_x = 0, asked_y = 0;
-    SDL_GetWindowPosition(w, &asked_x, &asked_y);
     SDL_ShowWindow(w);
     Display* d = nullptr;
     Window x = None;
-    if (!s_x11(w, d, x)) return;
     // SDL waited for the map, and the window manager framed and placed the
-    // window before it mapped it.
-    XSync(d, False);
-    bool max = false;
-    if (sdl_wm_maximized(w, max) && max) return;
-    int left = 0, top = 0;
-    if (!s_frameLeftTop(d, x, left, top) || (left == 0 && top == 0)) return;
+    // window before it mapped it, unless it places it later.
+    if (s_x11(w, d, x)) XSync(d, False);
+}
+
+bool sdl_client_rect(SDL_Window* w, SDL_Rect& r)
+{
+    Display* d = nullptr;
+    Window x = None;
+    unsigned width = 0, height = 0, border = 0;
+    Window root = None, child = None;
     int at_x = 0, at_y = 0;
-    Window child = None;
-    if (!XTranslateCoordinates(d, x, DefaultRootWindow(d), 0, 0, &at_x, &at_y, &child)) return;
-    // Only a window manager that put its frame's corner at the place leaves
-    // the client area off by exactly the frame's borders.
-    if (at_x != static_cast<long>(asked_x) + left || at_y != static_cast<long>(asked_y) + top) return;
-    // Asked again as that window manager reads a place: the frame's corner.
-    s_setGravity(d, x, NorthWestGravity);
-    XMoveWindow(d, x, asked_x - left, asked_y - top);
-    XFlush(d);
+    if (!s_x11(w, d, x) || !s_geometry(d, x, root, width, height, border) ||
+        !XTranslateCoordinates(d, x, root, 0, 0, &at_x, &at_y, &child))
+        return false;
+    // X's sides are 16-bit, so they fit an int.
+    r = {at_x, at_y, static_cast<int>(width), static_cast<int>(height)};
+    return true;
+}
+
+void sdl_frame_reach(SDL_Window* w, int reach[4])
+{
+    std::fill(reach, reach + 4, 0);
+    Display* d = nullptr;
+    Window x = None, root = None;
+    unsigned width = 0, height = 0, border = 0;
+    if (!s_x11(w, d, x) || !s_geometry(d, x, root, width, height, border)) return;
+    // Left, right, top, bottom.
+    const std::vector<unsigned long> v =
+        s_items(d, x, XInternAtom(d, "_NET_FRAME_EXTENTS", True), XA_CARDINAL);
+    constexpr unsigned long kMostOnAScreen = 32767;  // X's coordinates are 16-bit
+    const bool told =
+        v.size() == 4 && std::all_of(v.begin(), v.end(), [](unsigned long e) { return e <= kMostOnAScreen; });
+    const int side[4] = {0, 2, 1, 3};  // where each of reach's sides is in the property
+    for (int i = 0; i < 4; ++i)
+        reach[i] = static_cast<int>(border) + (told ? static_cast<int>(v[side[i]]) : 0);
 }
 
 bool sdl_wm_maximized(SDL_Window* w, bool& max)

@@ -39,11 +39,19 @@ void sdl_on_x_error(void (*save)(const char* error));
 // called while the window is still hidden.
 void sdl_place_client_area(SDL_Window* w);
 
-// Shows a hidden window with its client area at the place SDL holds for it.
-// A window manager may put its frame's corner there whatever the window
-// asks (Window Maker does): the client area then lies off by the frame's
-// left and top borders, and the window is moved back once, as it shows.
+// Shows a hidden window. On X11 it returns once the window manager has
+// had the window to place, so that where it put it can be asked.
 void sdl_show_window(SDL_Window* w);
+
+// Where the window's client area is on the screen, and its size, as the X
+// server has them: SDL's own record of the place can be a few pixels off
+// under some window managers. False on other video drivers.
+bool sdl_client_rect(SDL_Window* w, SDL_Rect& r);
+
+// How far the window manager's frame reaches out of the window's client
+// area on each side (left, top, right, bottom), as it tells it, with the
+// border it may give the window itself; 0 where it tells nothing.
+void sdl_frame_reach(SDL_Window* w, int reach[4]);
 
 // Whether the window manager keeps the window maximised, as it says in the
 // window's state (X11). False, with max untouched, when it says nothing: on

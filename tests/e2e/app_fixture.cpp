@@ -157,19 +157,20 @@ void Orbivane::StartWindowManager(const char* program, const Strings& args)
     // a window's map request, and may drop the requests that come between:
     // a program started then would wait for ever for its window to show.
     // Window Maker, under load, now and then crashes as it starts, also just
-    // after it framed the first window: it has to frame two, or it is
-    // started again.
+    // after it took the first window: it has to take two, or it is started
+    // again.
     for (int attempt = 1;; ++attempt) {
         wm = std::make_unique<Proc>(argv, environment({}, {"DISPLAY=" + x.display(), "HOME=" + home()}),
                                     home());
         if (x.Tool({OV_XWIN, "managed"}) && x.Tool({OV_XWIN, "managed"}) && wm->Running()) return;
-        ASSERT_LT(attempt, 3) << program << " framed no window";
+        ASSERT_LT(attempt, 3) << program << " took no window";
     }
 }
 
 Image Orbivane::Shot(const std::string& id) const
 {
-    Image img = parse_xwd(x.Tool({OV_XWD, "-silent", "-id", id}).value_or(""));
+    // Without the border a window manager may give the window itself.
+    Image img = parse_xwd(x.Tool({OV_XWD, "-silent", "-nobdrs", "-id", id}).value_or(""));
     if (img.w > 0) m_lastShot = img;
     return img;
 }

@@ -27,6 +27,10 @@ constexpr char kStoppedClock[] = "2026-09-06 12:00:00";  // the same instant, th
 const Rgb kGrid{0, 0, 255}, kMarker{255, 0, 0}, kPanel{24, 24, 24}, kText{192, 192, 192};
 // The toggle ignores a backquote within 300 ms of the last one it took.
 constexpr auto kToggleGap = std::chrono::milliseconds(400);
+// For a second after a window shows, the program takes a change of its
+// place or size for the window manager's placing; a move made later is the
+// user's.
+constexpr auto kSettle = std::chrono::milliseconds(1500);
 
 // The equirectangular map inside the frame of its outer grid lines.
 struct Map {
@@ -75,7 +79,7 @@ protected:
     // Waits for a window of the program with this name, or for its end.
     void Await(const std::string& name, std::string& id);
     // Starts a window manager, openbox unless named, with its arguments, and
-    // waits until it frames a window: it takes the screen before it is ready
+    // waits until it takes a window: it takes the screen before it is ready
     // to manage them.
     void StartWindowManager(const char* program = OV_OPENBOX, const Strings& args = {});
 

@@ -41,7 +41,9 @@ TEST_F(Orbivane, ConsoleChangesTheMapAndTheSavedSettings)
     const auto shownWithKeys = [&] { return x.Viewable(con) && x.HasFocus(con); };
     ASSERT_NO_FATAL_FAILURE(Key("grave"));
     ASSERT_TRUE(wait_until(shownWithKeys, kWaitMs)) << "backquote shows the console and gives it the keys";
-    // Beside the map rather than over it, or the map's screenshots would show the console.
+    // Beside the map rather than over it, or the map's screenshots would show
+    // the console; moved once the program takes moves for the user's.
+    std::this_thread::sleep_for(kSettle);
     ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowmove", "--sync", con, "20", "30"}));
     // Back in the map, as after a click there, backquote brings the console to the front again.
     ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowfocus", "--sync", window}));

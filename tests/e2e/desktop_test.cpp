@@ -2,6 +2,7 @@
 // frames its windows, with a German keyboard, with no display at all, with
 // a display that goes away while it runs and with its window destroyed by
 // another program.
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -19,25 +20,34 @@
 
 namespace {
 
-using Place = std::pair<int, int>;
+using Rect = std::array<int, 4>;  // a client area's x, y, width and height
 
-const Place kMapAt{300, 400}, kConsoleAt{1200, 300};
+const Rect kMapRect{300, 400, 800, 600}, kConsoleRect{1200, 300, 640, 480};
+// Over the map window's right edge: a window manager that keeps windows
+// apart does not put it there.
+const Rect kConsoleOverMap{1000, 300, 640, 480};
 
-bool s_near(const std::optional<Place>& p, Place want)
+std::optional<Rect> s_saved(const std::string& ini, const char* section)
 {
-    return p && std::abs(p->first - want.first) <= 1 && std::abs(p->second - want.second) <= 1;
+    Rect r{};
+    if (CIniFile{ini}.Get(section, "Rect", r.data(), 4) != 4) return std::nullopt;
+    return r;
 }
 
-std::optional<Place> s_saved(const std::string& ini, const char* section)
+std::string s_ini(const Rect& map, const Rect& con)
 {
-    int r[4] = {};
-    if (CIniFile{ini}.Get(section, "Rect", r, 4) != 4) return std::nullopt;
-    return Place{r[0], r[1]};
+    const auto line = [](const Rect& r) {
+        return "Rect=" + std::to_string(r[0]) + " " + std::to_string(r[1]) + " " + std::to_string(r[2]) +
+               " " + std::to_string(r[3]) + "\n";
+    };
+    return "[Window]\n" + line(map) + "[Console]\n" + line(con);
 }
 
-std::string s_text(const std::optional<Place>& p)
+std::string s_text(const std::optional<Rect>& r)
 {
-    return p ? std::to_string(p->first) + "," + std::to_string(p->second) : "(none)";
+    if (!r) return "(none)";
+    return std::to_string((*r)[0]) + "," + std::to_string((*r)[1]) + " " + std::to_string((*r)[2]) + "x" +
+           std::to_string((*r)[3]);
 }
 
 class Desktop : public Orbivane {
@@ -54,10 +64,29 @@ protected:
     }
 
     // The window manager may finish a move after the program has drawn.
-    void AssertAt(const std::string& id, Place want, const char* what)
+    void AssertAt(const std::string& id, const Rect& want, const char* what)
     {
-        ASSERT_TRUE(wait_until([&] { return s_near(x.Place(id), want); }, kWaitMs))
-            << what << " at " << s_text(x.Place(id));
+        ASSERT_TRUE(wait_until([&] { return x.Rect(id) == want; }, kWaitMs))
+            << what << " at " << s_text(x.Rect(id)) << ", not " << s_text(want);
+    }
+
+    // Moved and resized through the window manager, as a user's tool asks;
+    // where the window manager then puts the window is its own choice.
+    void MoveAndResize(const std::string& id, const Rect& to)
+    {
+        const auto from = x.Rect(id);
+        ASSERT_TRUE(from);
+        ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowmove", id, std::to_string(to[0]), std::to_string(to[1])}));
+        ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowsize", id, std::to_string(to[2]), std::to_string(to[3])}));
+        std::optional<Rect> now;
+        ASSERT_TRUE(wait_until(
+            [&] {
+                now = x.Rect(id);
+                return now && (*now)[0] != (*from)[0] && (*now)[1] != (*from)[1] && (*now)[2] != (*from)[2] &&
+                       (*now)[3] != (*from)[3];
+            },
+            kWaitMs))
+            << "moved and resized from " << s_text(from) << " to " << s_text(now);
     }
 
     // Opened maximised under openbox, then taken back to its normal size.
@@ -79,56 +108,105 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(Key("grave"));
         ASSERT_TRUE(WaitIn(console, [](const Image& i) { return shows_text(i, 0, 0, ">", kText); }));
-        ASSERT_NO_FATAL_FAILURE(AssertAt(console, kConsoleAt, "the console"));
+        ASSERT_NO_FATAL_FAILURE(AssertAt(console, kConsoleRect, "the console"));
         ASSERT_TRUE(x.Tool({OV_XWIN, "maximize", console}));
         ASSERT_TRUE(WaitIn(console, [](const Image& i) {
             return i.w > 2000 && shows_text(i, 0, 0, ">", kText);
         })) << "the console fills the screen";
     }
 
-    // Three runs that show both windows at their saved places and close the
-    // program; each run must find them where the last one left them. framed
-    // checks the map window's frame in the first run.
-    void RelaunchThrice(bool closeByWindowManager, const std::function<void()>& framed = {})
+    // The console shown, then hidden and shown again: it comes back to the
+    // place it had.
+    void ShowTheConsoleTwice(const std::optional<Rect>& at)
     {
-        WriteSettings("[Window]\nRect=300 400 800 600\n[Console]\nRect=1200 300 640 480\n");
+        // Clicked, under a window manager that gives a new window no keyboard.
+        ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowfocus", "--sync", window}));
+        ASSERT_NO_FATAL_FAILURE(Key("grave"));
+        ASSERT_TRUE(WaitIn(console, [](const Image& i) { return shows_text(i, 0, 0, ">", kText); }));
+        // Placed for good, as the program takes it.
+        std::this_thread::sleep_for(kSettle);
+        if (at) {
+            ASSERT_NO_FATAL_FAILURE(AssertAt(console, *at, "the console"));
+        }
+        const std::optional<Rect> shown = x.Rect(console);
+        ASSERT_TRUE(shown);
+
+        std::this_thread::sleep_for(kToggleGap);
+        ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowfocus", "--sync", console}));
+        ASSERT_NO_FATAL_FAILURE(KeyIn(console, "grave"));
+        ASSERT_TRUE(wait_until([&] { return !x.Viewable(console); }, kWaitMs));
+        ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowfocus", "--sync", window}));
+        std::this_thread::sleep_for(kToggleGap);
+        ASSERT_NO_FATAL_FAILURE(Key("grave"));
+        ASSERT_TRUE(wait_until([&] { return x.Viewable(console); }, kWaitMs));
+        ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowfocus", "--sync", console}));
+        ASSERT_NO_FATAL_FAILURE(TypeIn(console, "x"));
+        ASSERT_TRUE(WaitIn(console, [](const Image& i) { return shows_text(i, 0, 0, ">x", kText); }));
+        ASSERT_NO_FATAL_FAILURE(AssertAt(console, *shown, "the console back"));
+    }
+
+    void Close(bool byWindowManager)
+    {
+        if (byWindowManager) {
+            ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowactivate", "--sync", window}));
+            ASSERT_NO_FATAL_FAILURE(Key("alt+F4"));
+            EXPECT_EQ(app->Wait(kWaitMs), 0) << "closing the map window ends the program";
+        }
+        else {
+            EXPECT_EQ(Quit(), 0);
+        }
+    }
+
+    // Three runs that show both windows and close the program; the second
+    // also moves and resizes both. Each later run must show them where and
+    // as the last one left them. A window manager that keeps the places and
+    // sizes asked for shows them as saved; under any, the first run saves
+    // the Rects it started with, and the third those the second saved.
+    // framed checks the map window's frame in the first run.
+    void RelaunchThrice(bool closeByWindowManager, bool keepsPlaces = true,
+                        const std::function<void()>& framed = {})
+    {
+        const char* const sections[2] = {"Window", "Console"};
+        const Rect asked[2] = {kMapRect, kConsoleOverMap};
+        WriteSettings(s_ini(asked[0], asked[1]));
+        // Where each window is to show, once known, and what the last run saved.
+        std::optional<Rect> at[2], saved[2];
+        if (keepsPlaces) at[0] = asked[0], at[1] = asked[1];
         for (int run = 1; run <= 3; ++run) {
             SCOPED_TRACE("run " + std::to_string(run));
             ASSERT_NO_FATAL_FAILURE(Launch());
             ASSERT_TRUE(WaitFor([](const Image& i) { return bounds(i, kGrid).has_value(); }));
-            ASSERT_NO_FATAL_FAILURE(AssertAt(window, kMapAt, "the map"));
+            std::this_thread::sleep_for(kSettle);
+            if (at[0]) {
+                ASSERT_NO_FATAL_FAILURE(AssertAt(window, *at[0], "the map"));
+            }
             if (run == 1 && framed) {
                 ASSERT_NO_FATAL_FAILURE(framed());
             }
-
-            const std::string& con = console;
-            ASSERT_NO_FATAL_FAILURE(Key("grave"));
-            ASSERT_TRUE(WaitIn(con, [](const Image& i) { return shows_text(i, 0, 0, ">", kText); }));
-            ASSERT_NO_FATAL_FAILURE(AssertAt(con, kConsoleAt, "the console"));
-
-            // Hidden and shown again, it comes back to the same place.
-            std::this_thread::sleep_for(kToggleGap);
-            ASSERT_NO_FATAL_FAILURE(KeyIn(con, "grave"));
-            ASSERT_TRUE(wait_until([&] { return !x.Viewable(con); }, kWaitMs));
-            ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowfocus", "--sync", window}));
-            std::this_thread::sleep_for(kToggleGap);
-            ASSERT_NO_FATAL_FAILURE(Key("grave"));
-            ASSERT_NO_FATAL_FAILURE(TypeIn(con, "x"));
-            ASSERT_TRUE(WaitIn(con, [](const Image& i) { return shows_text(i, 0, 0, ">x", kText); }));
-            ASSERT_NO_FATAL_FAILURE(AssertAt(con, kConsoleAt, "the console back"));
-
-            if (closeByWindowManager) {
-                ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowactivate", "--sync", window}));
-                ASSERT_NO_FATAL_FAILURE(Key("alt+F4"));
-                EXPECT_EQ(app->Wait(kWaitMs), 0) << "closing the map window ends the program";
+            ASSERT_NO_FATAL_FAILURE(ShowTheConsoleTwice(at[1]));
+            if (run == 2) {
+                ASSERT_NO_FATAL_FAILURE(MoveAndResize(window, {200, 150, 1000, 700}));
+                ASSERT_NO_FATAL_FAILURE(MoveAndResize(console, {1300, 250, 600, 400}));
             }
-            else {
-                EXPECT_EQ(Quit(), 0);
+            at[0] = x.Rect(window);
+            at[1] = x.Rect(console);
+            ASSERT_NO_FATAL_FAILURE(Close(closeByWindowManager));
+
+            for (int i = 0; i < 2; ++i) {
+                const std::optional<Rect> now = s_saved(ini(), sections[i]);
+                if (run == 1) {
+                    EXPECT_EQ(now, asked[i]) << sections[i] << " not moved, saved " << s_text(now);
+                }
+                if (run == 3) {
+                    EXPECT_TRUE(saved[i] && now == saved[i])
+                        << sections[i] << " saved " << s_text(now) << " after " << s_text(saved[i]);
+                }
+                if (keepsPlaces) {
+                    EXPECT_TRUE(at[i] && now == at[i])
+                        << sections[i] << " left at " << s_text(at[i]) << ", saved " << s_text(now);
+                }
+                saved[i] = now;
             }
-            EXPECT_TRUE(s_near(s_saved(ini(), "Window"), kMapAt))
-                << "the map saved at " << s_text(s_saved(ini(), "Window"));
-            EXPECT_TRUE(s_near(s_saved(ini(), "Console"), kConsoleAt))
-                << "the console saved at " << s_text(s_saved(ini(), "Console"));
         }
     }
 };
@@ -154,7 +232,7 @@ TEST_F(Desktop, WindowsStayWhereTheyWereUnderAWindowManagerThatDrawsNoBorder)
     write_file(home() + "/.config/openbox/rc.xml", rc);
     ASSERT_NO_FATAL_FAILURE(StartWindowManager());
     // Otherwise this would only repeat the bordered case.
-    RelaunchThrice(true, [&] {
+    RelaunchThrice(true, true, [&] {
         const auto f = x.Frame(window);
         ASSERT_TRUE(f) << x.Describe();
         EXPECT_EQ((*f)[2], (*f)[0]) << "no border beside the map window";
@@ -164,26 +242,50 @@ TEST_F(Desktop, WindowsStayWhereTheyWereUnderAWindowManagerThatDrawsNoBorder)
 
 TEST_F(Desktop, WindowsStayWhereTheyWereWithoutAWindowManager) { RelaunchThrice(false); }
 
-// Fluxbox tells the frame's borders only after the window shows, and puts
-// the frame where the window asks to be unless told the place is its client
-// area's.
-TEST_F(Desktop, WindowsStayWhereTheyWereUnderAWindowManagerThatTellsItsBordersLate)
+// A window manager under which both windows must come back where and as
+// they were left.
+struct Manager {
+    const char* name;
+    const char* program;
+    Strings args;
+    bool closes;       // closes the map window on alt+F4
+    bool keepsPlaces;  // shows a window where and as it asks to be
+};
+
+// Named so in the test's name.
+void PrintTo(const Manager& m, std::ostream* os) { *os << m.name; }
+
+class UnderAWindowManager : public Desktop, public ::testing::WithParamInterface<Manager> {};
+
+TEST_P(UnderAWindowManager, WindowsComeBackWhereAndAsTheyWereLeft)
 {
-    ASSERT_NO_FATAL_FAILURE(StartWindowManager(OV_FLUXBOX));
-    RelaunchThrice(true);
+    const Manager& m = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartWindowManager(m.program, m.args));
+    RelaunchThrice(m.closes, m.keepsPlaces);
+    EXPECT_TRUE(wm->Running()) << m.name << " ran throughout";
 }
 
-// Window Maker puts a window's frame where the window asks to be, whatever
-// place its gravity gives the client area, and tells its borders at once.
-// No key of its own closes a window.
-TEST_F(Desktop, WindowsStayWhereTheyWereUnderAWindowManagerThatPlacesTheFrameThere)
-{
-    // Its own program, with no parent watching it.
-    const Strings options{"--for-real", "--no-dock", "--no-clip", "--no-autolaunch"};
-    ASSERT_NO_FATAL_FAILURE(StartWindowManager(OV_WMAKER, options));
-    RelaunchThrice(false);
-    EXPECT_TRUE(wm->Running()) << "Window Maker ran throughout";
-}
+// Fluxbox tells the frame's borders only after the window shows, and puts
+// the frame where the window asks to be unless told the place is its client
+// area's. Window Maker puts the frame there whatever the window's gravity,
+// and no key of its own closes a window; it runs as its own program, with
+// no parent watching it. fvwm3 shows a window lower than it asks to be, and
+// xmonad a floating one smaller by its border. Our own moves a window a
+// tenth of a second after showing it, telling it nothing, or puts the
+// console beside the map window it would cover.
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, UnderAWindowManager,
+    ::testing::Values(Manager{"fluxbox", OV_FLUXBOX, {}, true, true},
+                      Manager{"WindowMaker",
+                              OV_WMAKER,
+                              {"--for-real", "--no-dock", "--no-clip", "--no-autolaunch"},
+                              false,
+                              false},
+                      Manager{"fvwm3", OV_FVWM3, {}, false, false},
+                      Manager{"xmonad", OV_XMONAD, {}, false, false},
+                      Manager{"late", OV_TESTWM, {"late"}, false, false},
+                      Manager{"apart", OV_TESTWM, {"apart"}, false, false}),
+    [](const ::testing::TestParamInfo<Manager>& info) { return std::string(info.param.name); });
 
 // SDL's own Wayland driver, under weston drawing into a window of the test's
 // X server. Wayland tells no program where its windows are.
@@ -301,7 +403,7 @@ TEST_F(Desktop, ClosingTheMapWindowEndsTheProgramWithTheConsoleMinimised)
     WriteSettings("[Window]\nRect=300 400 800 600\n[Console]\nRect=1200 300 640 480\n");
     ASSERT_NO_FATAL_FAILURE(Launch());
     ASSERT_TRUE(WaitFor([](const Image& i) { return bounds(i, kGrid).has_value(); }));
-    ASSERT_NO_FATAL_FAILURE(AssertAt(window, kMapAt, "the map"));
+    ASSERT_NO_FATAL_FAILURE(AssertAt(window, kMapRect, "the map"));
     ASSERT_NO_FATAL_FAILURE(MaximiseTheConsole());
 
     ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowminimize", "--sync", console}));
@@ -309,8 +411,7 @@ TEST_F(Desktop, ClosingTheMapWindowEndsTheProgramWithTheConsoleMinimised)
     ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowactivate", "--sync", window}));
     ASSERT_NO_FATAL_FAILURE(Key("alt+F4"));
     EXPECT_EQ(app->Wait(kWaitMs), 0) << "closing the map window ends the program";
-    EXPECT_TRUE(s_near(s_saved(ini(), "Window"), kMapAt))
-        << "the map saved at " << s_text(s_saved(ini(), "Window"));
+    EXPECT_EQ(s_saved(ini(), "Window"), kMapRect) << "the map saved at " << s_text(s_saved(ini(), "Window"));
     expect_saved(ini(), {{"Console", "Rect", "1200 300 640 480"}});
 }
 

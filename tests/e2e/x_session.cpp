@@ -200,18 +200,22 @@ bool XServer::Viewable(const std::string& id) const
     return Tool({OV_XWININFO, "-id", id}).value_or("").find("Map State: IsViewable") != std::string::npos;
 }
 
-std::optional<std::pair<int, int>> XServer::Place(const std::string& id) const
+std::optional<std::array<int, 4>> XServer::Rect(const std::string& id) const
 {
     std::istringstream info(Tool({OV_XWININFO, "-id", id}).value_or(""));
-    std::optional<int> x, y;
+    // xwininfo's corner is the one of the window's X border, which a window
+    // manager may give it (xmonad does), outside its client area.
+    const char* const kFields[] = {
+        "Absolute upper-left X:", "Absolute upper-left Y:", "Width:", "Height:", "Border width:"};
+    std::array<std::optional<int>, 5> got;
     std::string line;
-    while (std::getline(info, line)) {
-        const auto colon = line.find(':');
-        if (line.find("Absolute upper-left X:") != std::string::npos) x = std::stoi(line.substr(colon + 1));
-        if (line.find("Absolute upper-left Y:") != std::string::npos) y = std::stoi(line.substr(colon + 1));
-    }
-    if (!x || !y) return std::nullopt;
-    return std::make_pair(*x, *y);
+    while (std::getline(info, line))
+        for (size_t i = 0; i < got.size(); ++i)
+            if (line.find(kFields[i]) != std::string::npos)
+                got[i] = std::stoi(line.substr(line.find(':') + 1));
+    for (const auto& g : got)
+        if (!g) return std::nullopt;
+    return std::array<int, 4>{*got[0] + *got[4], *got[1] + *got[4], *got[2], *got[3]};
 }
 
 std::optional<std::array<int, 4>> XServer::Frame(const std::string& id) const

@@ -68,8 +68,9 @@ public:
     bool Viewable(const std::string& id) const;
     // Whether the window has the keyboard.
     bool HasFocus(const std::string& id) const;
-    // Where the window's client area is on the screen, as xwininfo says.
-    std::optional<std::pair<int, int>> Place(const std::string& id) const;
+    // Where the window's client area is on the screen, then its width and
+    // height, as xwininfo tells them.
+    std::optional<std::array<int, 4>> Rect(const std::string& id) const;
     // The outer corner of the window manager's frame around the window,
     // then the window's own client corner, each as x and y.
     std::optional<std::array<int, 4>> Frame(const std::string& id) const;

@@ -1,6 +1,6 @@
 // An X tool of the end-to-end tests for what xwininfo and xdotool cannot do:
 //   xwin tree          every window with its place, size and map state, and the focus
-//   xwin managed       maps a probe window and ends once a window manager has framed it,
+//   xwin managed       maps a probe window and ends once a window manager has taken it,
 //                      failing if the window manager goes away first
 //   xwin maximize ID   asks the window manager to maximise the window
 //   xwin restore ID    asks the window manager to take a maximised window back to its normal size
@@ -70,33 +70,30 @@ std::vector<unsigned long> s_items(Display* d, Window w, Atom property, Atom typ
     return items;
 }
 
-// WM_STATE comes last: it is set once the window manager has taken the window.
-bool s_framedAndViewable(Display* d, Window root, Window w)
+// WM_STATE comes last: it is set once the window manager has taken the
+// window, framed or not (a tiling one may not frame it).
+bool s_managedAndViewable(Display* d, Window w)
 {
-    Window r = 0, parent = 0, *children = nullptr;
-    unsigned n = 0;
-    if (!XQueryTree(d, w, &r, &parent, &children, &n)) return false;
-    if (children) XFree(children);
     XWindowAttributes a;
-    if (parent == root || !XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable) return false;
+    if (!XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable) return false;
     const Atom state = XInternAtom(d, "WM_STATE", False);
     return !s_items(d, w, state, state).empty();
 }
 
-// Whether a window manager has named its check window on the root, and the
-// window is there: it goes with the window manager.
-bool s_checkWindow(Display* d, Window root)
+// Whether a window manager runs: it alone may redirect the root's
+// children, and the X server drops its hold when it goes. Some name no
+// check window on the root, so this is what tells them all.
+bool s_wmRuns(Display* d, Window root)
 {
-    const auto check = s_items(d, root, XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False), XA_WINDOW);
     XWindowAttributes a;
-    return check.size() == 1 && check[0] != None && XGetWindowAttributes(d, check[0], &a);
+    return XGetWindowAttributes(d, root, &a) && (a.all_event_masks & SubstructureRedirectMask) != 0;
 }
 
-// Runs until framed, false if the window manager goes away first; the
+// Runs until managed, false if the window manager goes away first; the
 // caller's time limit ends it otherwise.
 bool s_managed(Display* d, Window root)
 {
-    while (!s_checkWindow(d, root)) usleep(50000);
+    while (!s_wmRuns(d, root)) usleep(50000);
     const Window w = XCreateSimpleWindow(d, root, 0, 0, 64, 64, 0, 0, 0);
     XStoreName(d, w, "probe");
     for (;;) {
@@ -105,12 +102,12 @@ bool s_managed(Display* d, Window root)
         XMapWindow(d, w);
         XSync(d, False);
         for (int i = 0; i < 20; ++i) {
-            if (s_framedAndViewable(d, root, w)) {
+            if (s_managedAndViewable(d, w)) {
                 XDestroyWindow(d, w);
                 XSync(d, False);
                 return true;
             }
-            if (!s_checkWindow(d, root)) return false;
+            if (!s_wmRuns(d, root)) return false;
             usleep(50000);
         }
     }
