@@ -236,7 +236,7 @@ int MainWin::WindowEvent(SDL_WindowEvent const& e)
         // stored.
         if (SDL_Window* c = con.window.window;
             c && (SDL_GetWindowFlags(c) & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED))) {
-            if ((SDL_GetWindowFlags(c) & SDL_WINDOW_MINIMIZED) == 0) {
+            if ((SDL_GetWindowFlags(c) & SDL_WINDOW_MINIMIZED) == 0 && !sdl_is_maximized(c)) {
                 // As the console's own events keep it.
                 con.window.Keep(SDL_WINDOWEVENT_RESIZED, g_var.con.rect);
                 con.window.Keep(SDL_WINDOWEVENT_MOVED, g_var.con.rect);
