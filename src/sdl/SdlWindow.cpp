@@ -78,8 +78,9 @@ void SdlWindow::Settle()
     const Uint32 away =
         SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN;
     SDL_Rect now;
+    int border = 0;
     if ((SDL_GetWindowFlags(window) & away) != 0 || sdl_is_maximized(window) ||
-        !sdl_client_rect(window, now)) {
+        !sdl_client_rect(window, now, &border)) {
         m_settleBy = 0;
         return;
     }
@@ -90,8 +91,11 @@ void SdlWindow::Settle()
         return;
     }
     m_landed = now;
-    int reach[4];  // left, top, right, bottom
-    sdl_frame_reach(window, reach);
+    // What the frame reaches on each side (left, top, right, bottom), with
+    // the border X draws around the window itself.
+    int reach[4];
+    sdl_frame_extents(window, reach);
+    for (int& side : reach) side += border;
     // X's coordinates are 16-bit: no difference overflows.
     m_keptPlace = std::abs(now.x - m_asked.x) <= std::max(reach[0], reach[2]) &&
                   std::abs(now.y - m_asked.y) <= std::max(reach[1], reach[3]);

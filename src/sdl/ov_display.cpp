@@ -132,14 +132,6 @@ void s_setGravity(Display* d, Window x, int gravity)
     XFree(hints);
 }
 
-// The window's size and the border X draws around it, and its root.
-bool s_geometry(Display* d, Window x, Window& root, unsigned& width, unsigned& height, unsigned& border)
-{
-    int at_x = 0, at_y = 0;
-    unsigned depth = 0;
-    return XGetGeometry(d, x, &root, &at_x, &at_y, &width, &height, &border, &depth) != 0;
-}
-
 }  // namespace
 
 int sdl_init_video()
@@ -200,37 +192,35 @@ void sdl_show_window(SDL_Window* w)
     if (s_x11(w, d, x)) XSync(d, False);
 }
 
-bool sdl_client_rect(SDL_Window* w, SDL_Rect& r)
+bool sdl_client_rect(SDL_Window* w, SDL_Rect& r, int* border)
 {
     Display* d = nullptr;
-    Window x = None;
-    unsigned width = 0, height = 0, border = 0;
-    Window root = None, child = None;
+    Window x = None, root = None, child = None;
     int at_x = 0, at_y = 0;
-    if (!s_x11(w, d, x) || !s_geometry(d, x, root, width, height, border) ||
+    unsigned width = 0, height = 0, edge = 0, depth = 0;
+    if (!s_x11(w, d, x) || !XGetGeometry(d, x, &root, &at_x, &at_y, &width, &height, &edge, &depth) ||
         !XTranslateCoordinates(d, x, root, 0, 0, &at_x, &at_y, &child))
         return false;
-    // X's sides are 16-bit, so they fit an int.
+    // X's sides and borders are 16-bit, so they fit an int.
     r = {at_x, at_y, static_cast<int>(width), static_cast<int>(height)};
+    if (border) *border = static_cast<int>(edge);
     return true;
 }
 
-void sdl_frame_reach(SDL_Window* w, int reach[4])
+void sdl_frame_extents(SDL_Window* w, int extents[4])
 {
-    std::fill(reach, reach + 4, 0);
+    std::fill(extents, extents + 4, 0);
     Display* d = nullptr;
-    Window x = None, root = None;
-    unsigned width = 0, height = 0, border = 0;
-    if (!s_x11(w, d, x) || !s_geometry(d, x, root, width, height, border)) return;
+    Window x = None;
+    if (!s_x11(w, d, x)) return;
     // Left, right, top, bottom.
     const std::vector<unsigned long> v =
         s_items(d, x, XInternAtom(d, "_NET_FRAME_EXTENTS", True), XA_CARDINAL);
     constexpr unsigned long kMostOnAScreen = 32767;  // X's coordinates are 16-bit
-    const bool told =
-        v.size() == 4 && std::all_of(v.begin(), v.end(), [](unsigned long e) { return e <= kMostOnAScreen; });
-    const int side[4] = {0, 2, 1, 3};  // where each of reach's sides is in the property
-    for (int i = 0; i < 4; ++i)
-        reach[i] = static_cast<int>(border) + (told ? static_cast<int>(v[side[i]]) : 0);
+    const auto onAScreen = [](unsigned long e) { return e <= kMostOnAScreen; };
+    if (v.size() != 4 || !std::all_of(v.begin(), v.end(), onAScreen)) return;
+    const int side[4] = {0, 2, 1, 3};  // where each of extents' sides is in the property
+    for (int i = 0; i < 4; ++i) extents[i] = static_cast<int>(v[side[i]]);
 }
 
 bool sdl_wm_maximized(SDL_Window* w, bool& max)

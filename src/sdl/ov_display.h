@@ -44,14 +44,15 @@ void sdl_place_client_area(SDL_Window* w);
 void sdl_show_window(SDL_Window* w);
 
 // Where the window's client area is on the screen, and its size, as the X
-// server has them: SDL's own record of the place can be a few pixels off
-// under some window managers. False on other video drivers.
-bool sdl_client_rect(SDL_Window* w, SDL_Rect& r);
+// server has them, with the border X draws around the window itself: SDL's
+// own record of the place can be a few pixels off under some window
+// managers. False on other video drivers.
+bool sdl_client_rect(SDL_Window* w, SDL_Rect& r, int* border = nullptr);
 
 // How far the window manager's frame reaches out of the window's client
-// area on each side (left, top, right, bottom), as it tells it, with the
-// border it may give the window itself; 0 where it tells nothing.
-void sdl_frame_reach(SDL_Window* w, int reach[4]);
+// area on each side (left, top, right, bottom), as it tells it; 0 where it
+// tells nothing.
+void sdl_frame_extents(SDL_Window* w, int extents[4]);
 
 // Whether the window manager keeps the window maximised, as it says in the
 // window's state (X11). False, with max untouched, when it says nothing: on
