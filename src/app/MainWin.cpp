@@ -225,9 +225,9 @@ int MainWin::WindowEvent(SDL_WindowEvent const& e)
     // Kept as the window changes, so that every way out saves the state it is in.
     sdl_keep_max(w, e.event, g_var.win.max);
     switch (e.event) {
-    case SDL_WINDOWEVENT_MOVED: window.Keep(e.event, g_var.win.rect); break;
+    case SDL_WINDOWEVENT_MOVED: window.KeepPlace(g_var.win.rect); break;
     case SDL_WINDOWEVENT_RESIZED:
-        window.Keep(e.event, g_var.win.rect);
+        window.KeepSize(g_var.win.rect);
         UpdateChildRects();
         break;
     case SDL_WINDOWEVENT_CLOSE:
@@ -238,8 +238,8 @@ int MainWin::WindowEvent(SDL_WindowEvent const& e)
             c && (SDL_GetWindowFlags(c) & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED))) {
             if ((SDL_GetWindowFlags(c) & SDL_WINDOW_MINIMIZED) == 0 && !sdl_is_maximized(c)) {
                 // As the console's own events keep it.
-                con.window.Keep(SDL_WINDOWEVENT_RESIZED, g_var.con.rect);
-                con.window.Keep(SDL_WINDOWEVENT_MOVED, g_var.con.rect);
+                con.window.KeepSize(g_var.con.rect);
+                con.window.KeepPlace(g_var.con.rect);
             }
             SDL_HideWindow(c);
         }

@@ -102,7 +102,7 @@ void s_applyToggle(SdlWindow& c)
         c.Show();
     }
     else if (SDL_GetKeyboardFocus() == w) {
-        SDL_HideWindow(w);
+        c.Hide();
     }
     else {
         SDL_RaiseWindow(w);

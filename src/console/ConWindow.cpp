@@ -59,14 +59,14 @@ int ConWindow::WindowEvent(const SDL_WindowEvent& e)
     if (!w) return 0;
     sdl_keep_max(w, e.event, g_var.con.max);
     switch (e.event) {
-    case SDL_WINDOWEVENT_MOVED: window.Keep(e.event, g_var.con.rect); break;
+    case SDL_WINDOWEVENT_MOVED: window.KeepPlace(g_var.con.rect); break;
     case SDL_WINDOWEVENT_RESIZED:
-        window.Keep(e.event, g_var.con.rect);
+        window.KeepSize(g_var.con.rect);
         view.SetSize(e.data1, e.data2);
         break;
     case SDL_WINDOWEVENT_CLOSE:
         // Closing only hides; the program goes on with the map window.
-        SDL_HideWindow(w);
+        window.Hide();
         break;
     default: break;
     }

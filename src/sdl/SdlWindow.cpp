@@ -41,8 +41,9 @@ void SdlWindow::Destroy()
     window = nullptr;
     m_asked = m_landed = {};
     m_keptPlace = m_keptSize = true;
-    m_shown = false;
+    m_read = m_shown = m_comesBack = false;
     m_settleBy = 0;
+    m_back = {};
 }
 
 int SdlWindow::Create(const char* title, SDL_Rect* rect, unsigned int windowFlags, unsigned int rendererFlags)
@@ -51,6 +52,8 @@ int SdlWindow::Create(const char* title, SDL_Rect* rect, unsigned int windowFlag
     // meant to be when it is shown.
     window = SDL_CreateWindow(title, rect->x, rect->y, rect->w, rect->h, windowFlags | SDL_WINDOW_HIDDEN);
     if (!window) return save_sdl_err(0, 101);
+    // Noted now: a window manager may move a window before it shows.
+    m_asked = m_landed = *rect;
     sdl_place_client_area(window);
     renderer = SDL_CreateRenderer(window, -1, rendererFlags);
     if (!renderer) return save_sdl_err(0, 102);
@@ -59,27 +62,49 @@ int SdlWindow::Create(const char* title, SDL_Rect* rect, unsigned int windowFlag
 
 void SdlWindow::Show()
 {
-    // A window shown again asks for nothing: it comes back where the window
-    // manager kept it, which the addition learned first still holds for.
-    if (!m_shown && sdl_client_rect(window, m_asked)) {
+    if (!m_shown) {
+        // SDL grew the window to its minimum size, set since it was made.
+        int minW = 0, minH = 0;
+        SDL_GetWindowMinimumSize(window, &minW, &minH);
+        m_asked.w = std::max(m_asked.w, minW);
+        m_asked.h = std::max(m_asked.h, minH);
         m_landed = m_asked;
         // Taken before the show, so that nothing after the time is counted.
         m_settleBy = std::max<Uint32>(SDL_GetTicks() + kSettleMs, 1);
     }
+    // Some window managers leave a window they let go of where their frame
+    // was, and would show it there. Asked for as at a next start, it comes
+    // back where it was hidden; a window manager that places it its own
+    // way is left to.
+    else if (m_comesBack) {
+        sdl_ask_place(window, m_back.x, m_back.y);
+    }
+    m_comesBack = false;
     m_shown = true;
     sdl_show_window(window);
     Settle();
+}
+
+void SdlWindow::Hide()
+{
+    SDL_Rect r;
+    GetKeptRect(&r);
+    m_comesBack = m_keptPlace && sdl_is_placed(window) && !sdl_is_maximized(window) &&
+                  (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) == 0;
+    m_back = {r.x, r.y};
+    SDL_HideWindow(window);
 }
 
 void SdlWindow::Settle()
 {
     if (m_settleBy == 0) return;
     // Maximised, minimised or hidden, where it is says nothing of its place.
+    // A button held is the user's drag, no part of the window manager's.
     const Uint32 away =
         SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN;
     SDL_Rect now;
     int border = 0;
-    if ((SDL_GetWindowFlags(window) & away) != 0 || sdl_is_maximized(window) ||
+    if ((SDL_GetWindowFlags(window) & away) != 0 || sdl_is_maximized(window) || sdl_pointer_held(window) ||
         !sdl_client_rect(window, now, &border)) {
         m_settleBy = 0;
         return;
@@ -90,26 +115,42 @@ void SdlWindow::Settle()
         m_settleBy = 0;
         return;
     }
-    m_landed = now;
     // What the frame reaches on each side (left, top, right, bottom), with
     // the border X draws around the window itself.
     int reach[4];
     sdl_frame_extents(window, reach);
     for (int& side : reach) side += border;
-    // X's coordinates are 16-bit: no difference overflows.
-    m_keptPlace = std::abs(now.x - m_asked.x) <= std::max(reach[0], reach[2]) &&
-                  std::abs(now.y - m_asked.y) <= std::max(reach[1], reach[3]);
-    m_keptSize = std::abs(now.w - m_asked.w) <= reach[0] + reach[2] &&
-                 std::abs(now.h - m_asked.h) <= reach[1] + reach[3];
+    // The ask is any int; X's places and sizes are 16-bit.
+    const auto off = [](int a, int b) { return std::llabs(static_cast<long long>(a) - b); };
+    const bool place = off(now.x, m_asked.x) <= std::max(reach[0], reach[2]) &&
+                       off(now.y, m_asked.y) <= std::max(reach[1], reach[3]);
+    const bool size =
+        off(now.w, m_asked.w) <= reach[0] + reach[2] && off(now.h, m_asked.h) <= reach[1] + reach[3];
+    // Once seen where it asked to be, give or take its frame, a window
+    // taken further is the user's doing.
+    if (place || !m_read || !m_keptPlace) {
+        m_landed.x = now.x;
+        m_landed.y = now.y;
+        m_keptPlace = place;
+    }
+    if (size || !m_read || !m_keptSize) {
+        m_landed.w = now.w;
+        m_landed.h = now.h;
+        m_keptSize = size;
+    }
+    m_read = true;
 }
 
 void SdlWindow::GetClientRect(SDL_Rect* r)
 {
+    SDL_GetWindowPosition(window, &r->x, &r->y);
+    SDL_GetWindowSize(window, &r->w, &r->h);
+}
+
+void SdlWindow::GetKeptRect(SDL_Rect* r)
+{
     Settle();
-    if (!sdl_client_rect(window, *r)) {
-        SDL_GetWindowPosition(window, &r->x, &r->y);
-        SDL_GetWindowSize(window, &r->w, &r->h);
-    }
+    if (!sdl_client_rect(window, *r)) GetClientRect(r);
     s_keep(r->x, r->y, m_asked.x, m_asked.y, m_landed.x, m_landed.y, m_keptPlace);
     s_keep(r->w, r->h, m_asked.w, m_asked.h, m_landed.w, m_landed.h, m_keptSize);
     // Nothing smaller is ever shown, and a side of 0 would not be read back.
@@ -119,19 +160,22 @@ void SdlWindow::GetClientRect(SDL_Rect* r)
     r->h = std::max({r->h, minH, 1});
 }
 
-void SdlWindow::Keep(Uint8 event, SDL_Rect& rect)
+void SdlWindow::KeepPlace(SDL_Rect& rect)
 {
+    if (!sdl_is_placed(window)) return;
     SDL_Rect r;
-    if (event == SDL_WINDOWEVENT_MOVED && sdl_is_placed(window)) {
-        GetClientRect(&r);
-        rect.x = r.x;
-        rect.y = r.y;
-    }
-    if (event == SDL_WINDOWEVENT_RESIZED && !sdl_is_maximized(window)) {
-        GetClientRect(&r);
-        rect.w = r.w;
-        rect.h = r.h;
-    }
+    GetKeptRect(&r);
+    rect.x = r.x;
+    rect.y = r.y;
+}
+
+void SdlWindow::KeepSize(SDL_Rect& rect)
+{
+    if (sdl_is_maximized(window)) return;
+    SDL_Rect r;
+    GetKeptRect(&r);
+    rect.w = r.w;
+    rect.h = r.h;
 }
 
 void SdlWindow::GetPos(int* x, int* y)

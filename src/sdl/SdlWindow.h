@@ -16,27 +16,33 @@ public:
 
     // 0, 101 (window) or 102 (renderer; the window is kept). The window is
     // made hidden whatever the flags say: the caller shows it once its
-    // limits are set, as SDL moves a shown window to set one.
+    // limits are set, as SDL moves a shown window to set one. The rect is
+    // the place and size the window asks for.
     int Create(const char* title, SDL_Rect* rect, unsigned int windowFlags, unsigned int rendererFlags);
     // The renderer, then the window; both are forgotten.
     void Destroy();
-    // Shows the window. Its first show asks for the place and size it was
-    // made with; what the window manager adds to them then is learned for a
-    // while, as some place a window a little later.
+    // Shows the window. At its first show what the window manager adds to
+    // the Rect it asked for is learned for a while, as some place a window
+    // a little later. Shown again, it asks to come back where it was hidden.
     void Show();
+    // Hides the window, noting where it is to come back.
+    void Hide();
     // Learns the window manager's addition again while it may still place
     // the window; called every pass, since some tell nothing of it.
     void Settle();
-    // Client area position and size, borders excluded, as asked for at the
-    // next start they bring the window back where and as it is now: less
-    // what the window manager added when the window first showed. One that
-    // placed it its own way instead keeps the place asked for until the
-    // window moves from where it was put, and the same for its size.
+    // Client area position and size, borders excluded, as SDL has them.
     void GetClientRect(SDL_Rect* r);
-    // What a move (SDL_WINDOWEVENT_MOVED) or a resize (RESIZED) changes of
-    // the rectangle to keep: the place while the window is placed, the size
-    // while it is not maximised.
-    void Keep(Uint8 event, SDL_Rect& rect);
+    // The client area's Rect to save: asked for at the next start, it
+    // brings the window back where and as it is now. That is less what the
+    // window manager added when the window first showed; one that placed
+    // it its own way instead keeps the place asked for until the window
+    // moves from where it was put, and the same for its size.
+    void GetKeptRect(SDL_Rect* r);
+    // Stores the window's place in rect, while it is shown and placed
+    // (not maximised, minimised or full screen).
+    void KeepPlace(SDL_Rect& rect);
+    // Stores its size in rect, while it is shown and not maximised.
+    void KeepSize(SDL_Rect& rect);
     // Outer frame, borders included where SDL can tell them.
     void GetPos(int* x, int* y);
     void GetSize(int* w, int* h);
@@ -51,6 +57,11 @@ private:
     // kept to each, give or take what its frame adds.
     SDL_Rect m_asked{}, m_landed{};
     bool m_keptPlace = true, m_keptSize = true;
+    bool m_read = false;    // whether the place it landed at was read
     bool m_shown = false;   // whether it has shown once
     Uint32 m_settleBy = 0;  // until this tick its placing is learned; 0 once it is over
+    // Where to ask for it when it shows again: the kept Rect's place when
+    // it was hidden, if it was placed then.
+    SDL_Point m_back{};
+    bool m_comesBack = false;
 };

@@ -218,9 +218,58 @@ void sdl_frame_extents(SDL_Window* w, int extents[4])
         s_items(d, x, XInternAtom(d, "_NET_FRAME_EXTENTS", True), XA_CARDINAL);
     constexpr unsigned long kMostOnAScreen = 32767;  // X's coordinates are 16-bit
     const auto onAScreen = [](unsigned long e) { return e <= kMostOnAScreen; };
-    if (v.size() != 4 || !std::all_of(v.begin(), v.end(), onAScreen)) return;
-    const int side[4] = {0, 2, 1, 3};  // where each of extents' sides is in the property
-    for (int i = 0; i < 4; ++i) extents[i] = static_cast<int>(v[side[i]]);
+    if (v.size() == 4 && std::all_of(v.begin(), v.end(), onAScreen)) {
+        const int side[4] = {0, 2, 1, 3};  // where each of extents' sides is in the property
+        for (int i = 0; i < 4; ++i) extents[i] = static_cast<int>(v[side[i]]);
+        return;
+    }
+    // The frame is the window's ancestor just below the root.
+    Window frame = x, parent = None, root = None, *children = nullptr;
+    unsigned n = 0;
+    while (XQueryTree(d, frame, &root, &parent, &children, &n)) {
+        if (children) XFree(children);
+        children = nullptr;
+        if (parent == root || parent == None) break;
+        frame = parent;
+    }
+    if (frame == x) return;
+    int fx = 0, fy = 0, cx = 0, cy = 0;
+    unsigned fw = 0, fh = 0, fb = 0, cw = 0, ch = 0, cb = 0, depth = 0;
+    Window child = None;
+    if (!XGetGeometry(d, frame, &root, &fx, &fy, &fw, &fh, &fb, &depth) ||
+        !XGetGeometry(d, x, &root, &cx, &cy, &cw, &ch, &cb, &depth) ||
+        !XTranslateCoordinates(d, x, root, 0, 0, &cx, &cy, &child))
+        return;
+    // Both outer boxes, borders included; X's sides are 16-bit.
+    const int b = static_cast<int>(cb), f = static_cast<int>(fb);
+    const int outer[4] = {cx - b - fx, cy - b - fy,
+                          fx + static_cast<int>(fw) + 2 * f - (cx + static_cast<int>(cw) + b),
+                          fy + static_cast<int>(fh) + 2 * f - (cy + static_cast<int>(ch) + b)};
+    for (int i = 0; i < 4; ++i) extents[i] = std::max(outer[i], 0);
+}
+
+void sdl_ask_place(SDL_Window* w, int x, int y)
+{
+    Display* d = nullptr;
+    Window win = None;
+    SDL_Rect now;
+    int border = 0;
+    if (!s_x11(w, d, win) || !sdl_client_rect(w, now, &border)) return;
+    // The place a window asks for is its outer corner, border included.
+    if (now.x - border == x && now.y - border == y) return;
+    XMoveWindow(d, win, x, y);
+}
+
+bool sdl_pointer_held(SDL_Window* w)
+{
+    Display* d = nullptr;
+    Window x = None, root = None, child = None;
+    int rx = 0, ry = 0, wx = 0, wy = 0;
+    unsigned mask = 0;
+    if (!s_x11(w, d, x)) return false;
+    // The buttons are told also with the pointer on another screen.
+    XQueryPointer(d, x, &root, &child, &rx, &ry, &wx, &wy, &mask);
+    return (mask & (Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask)) != 0;
 }
 
 bool sdl_wm_maximized(SDL_Window* w, bool& max)

@@ -49,10 +49,18 @@ void sdl_show_window(SDL_Window* w);
 // managers. False on other video drivers.
 bool sdl_client_rect(SDL_Window* w, SDL_Rect& r, int* border = nullptr);
 
-// How far the window manager's frame reaches out of the window's client
-// area on each side (left, top, right, bottom), as it tells it; 0 where it
-// tells nothing.
+// How far the window manager's frame reaches out of the window and its X
+// border on each side (left, top, right, bottom), as it tells it, or as the
+// frame around the window lies where it tells nothing; 0 with no frame.
 void sdl_frame_extents(SDL_Window* w, int extents[4]);
+
+// Asks for a hidden window to show with its client area at x,y (X11).
+// Nothing is asked where the window is already, as the window manager
+// that let go of it left it.
+void sdl_ask_place(SDL_Window* w, int x, int y);
+
+// Whether a pointer button is held (X11).
+bool sdl_pointer_held(SDL_Window* w);
 
 // Whether the window manager keeps the window maximised, as it says in the
 // window's state (X11). False, with max untouched, when it says nothing: on
