@@ -6,14 +6,14 @@ set -euo pipefail
 # The program links libX11 itself, so its headers are named here rather
 # than left to come with SDL's.
 build=(build-essential cmake pkg-config libsdl2-dev libx11-dev)
-# The end-to-end tests run the program under Xvfb with five window managers
+# The end-to-end tests run the program under Xvfb with seven window managers
 # and under weston (Wayland) drawing into Xvfb, drive it with xdotool and
 # setxkbmap, and fake the clock. SDL's message box needs the X core fonts,
 # which come with Xvfb only as a Recommends. SDL hands its box to zenity
 # where that is installed, as on GNOME and MATE desktops: the tests run so.
 tests=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xfonts-base openbox fluxbox wmaker fvwm3 weston xdotool x11-apps x11-utils x11-xkb-utils faketime libfaketime
-  zenity)
+  xvfb xfonts-base openbox fluxbox wmaker fvwm3 metacity mwm weston
+  xdotool x11-apps x11-utils x11-xkb-utils faketime libfaketime zenity)
 # Without what they recommend: xmonad's is the Haskell compiler, to build
 # a configuration of one's own, which the tests do not have.
 bare=()

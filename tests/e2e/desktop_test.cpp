@@ -23,6 +23,9 @@ namespace {
 using Rect = std::array<int, 4>;  // a client area's x, y, width and height
 
 const Rect kMapRect{300, 400, 800, 600}, kConsoleRect{1200, 300, 640, 480};
+// Clear of the screen's edges, frame and all: some window managers move a
+// window whose frame would reach past one.
+const Rect kMapClear{300, 250, 800, 600};
 // Over the map window's right edge: a window manager that keeps windows
 // apart does not put it there.
 const Rect kConsoleOverMap{1000, 300, 640, 480};
@@ -115,9 +118,10 @@ protected:
         })) << "the console fills the screen";
     }
 
-    // The console shown, then hidden and shown again: it comes back to the
-    // place it had.
-    void ShowTheConsoleTwice(const std::optional<Rect>& at)
+    // The console shown, then hidden and shown again as often as asked: it
+    // comes back to the place it had. Where it first is each time it shows
+    // again goes into seen.
+    void ShowTheConsole(const std::optional<Rect>& at, int hides = 1, std::vector<Rect>* seen = nullptr)
     {
         // Clicked, under a window manager that gives a new window no keyboard.
         ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowfocus", "--sync", window}));
@@ -131,14 +135,18 @@ protected:
         const std::optional<Rect> shown = x.Rect(console);
         ASSERT_TRUE(shown);
 
-        std::this_thread::sleep_for(kToggleGap);
-        ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowfocus", "--sync", console}));
-        ASSERT_NO_FATAL_FAILURE(KeyIn(console, "grave"));
-        ASSERT_TRUE(wait_until([&] { return !x.Viewable(console); }, kWaitMs));
-        ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowfocus", "--sync", window}));
-        std::this_thread::sleep_for(kToggleGap);
-        ASSERT_NO_FATAL_FAILURE(Key("grave"));
-        ASSERT_TRUE(wait_until([&] { return x.Viewable(console); }, kWaitMs));
+        for (int hide = 1; hide <= hides; ++hide) {
+            std::this_thread::sleep_for(kToggleGap);
+            ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowfocus", "--sync", console}));
+            ASSERT_NO_FATAL_FAILURE(KeyIn(console, "grave"));
+            ASSERT_TRUE(wait_until([&] { return !x.Viewable(console); }, kWaitMs));
+            ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowfocus", "--sync", window}));
+            std::this_thread::sleep_for(kToggleGap);
+            ASSERT_NO_FATAL_FAILURE(Key("grave"));
+            ASSERT_TRUE(wait_until([&] { return x.Viewable(console); }, kWaitMs));
+            if (seen) seen->push_back(x.Rect(console).value_or(Rect{}));
+        }
+        if (hides == 0) return;
         ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowfocus", "--sync", console}));
         ASSERT_NO_FATAL_FAILURE(TypeIn(console, "x"));
         ASSERT_TRUE(WaitIn(console, [](const Image& i) { return shows_text(i, 0, 0, ">x", kText); }));
@@ -167,7 +175,7 @@ protected:
                         const std::function<void()>& framed = {})
     {
         const char* const sections[2] = {"Window", "Console"};
-        const Rect asked[2] = {kMapRect, kConsoleOverMap};
+        const Rect asked[2] = {kMapClear, kConsoleOverMap};
         WriteSettings(s_ini(asked[0], asked[1]));
         // Where each window is to show, once known, and what the last run saved.
         std::optional<Rect> at[2], saved[2];
@@ -183,7 +191,7 @@ protected:
             if (run == 1 && framed) {
                 ASSERT_NO_FATAL_FAILURE(framed());
             }
-            ASSERT_NO_FATAL_FAILURE(ShowTheConsoleTwice(at[1]));
+            ASSERT_NO_FATAL_FAILURE(ShowTheConsole(at[1]));
             if (run == 2) {
                 ASSERT_NO_FATAL_FAILURE(MoveAndResize(window, {200, 150, 1000, 700}));
                 ASSERT_NO_FATAL_FAILURE(MoveAndResize(console, {1300, 250, 600, 400}));
@@ -270,7 +278,8 @@ TEST_P(UnderAWindowManager, WindowsComeBackWhereAndAsTheyWereLeft)
 // area's. Window Maker puts the frame there whatever the window's gravity,
 // and no key of its own closes a window; it runs as its own program, with
 // no parent watching it. fvwm3 shows a window lower than it asks to be, and
-// xmonad a floating one smaller by its border. Our own moves a window a
+// xmonad a floating one smaller by its border. mwm puts the frame there
+// too, and tells nothing of how far it reaches. Our own moves a window a
 // tenth of a second after showing it, telling it nothing, or puts the
 // console beside the map window it would cover.
 INSTANTIATE_TEST_SUITE_P(
@@ -283,9 +292,104 @@ INSTANTIATE_TEST_SUITE_P(
                               false},
                       Manager{"fvwm3", OV_FVWM3, {}, false, false},
                       Manager{"xmonad", OV_XMONAD, {}, false, false},
+                      Manager{"mwm", OV_MWM, {}, false, false},
                       Manager{"late", OV_TESTWM, {"late"}, false, false},
                       Manager{"apart", OV_TESTWM, {"apart"}, false, false}),
     [](const ::testing::TestParamInfo<Manager>& info) { return std::string(info.param.name); });
+
+class ConsoleUnder : public Desktop, public ::testing::WithParamInterface<Manager> {};
+
+// Hidden and shown again three times, the console shows where it was each
+// time, is saved there and shows there at the next start.
+TEST_P(ConsoleUnder, AConsoleShownAgainComesBackWhereItWasHidden)
+{
+    const Manager& m = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartWindowManager(m.program, m.args));
+    WriteSettings(s_ini(kMapRect, kConsoleRect));
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        ASSERT_NO_FATAL_FAILURE(Launch());
+        ASSERT_TRUE(WaitFor([](const Image& i) { return bounds(i, kGrid).has_value(); }));
+        std::vector<Rect> seen;
+        ASSERT_NO_FATAL_FAILURE(ShowTheConsole(kConsoleRect, run == 1 ? 3 : 0, &seen));
+        for (const Rect& r : seen) EXPECT_EQ(r, kConsoleRect) << "shown again at " << s_text(r);
+        EXPECT_EQ(Quit(), 0);
+        EXPECT_EQ(s_saved(ini(), "Console"), kConsoleRect) << "saved " << s_text(s_saved(ini(), "Console"));
+    }
+}
+
+// Metacity, as GNOME's window managers do, leaves a window it lets go of
+// where its frame was; openbox leaves it where it was.
+INSTANTIATE_TEST_SUITE_P(Desktop, ConsoleUnder,
+                         ::testing::Values(Manager{"metacity", OV_METACITY, {}, true, true},
+                                           Manager{"openbox", OV_OPENBOX, {}, true, true}),
+                         [](const ::testing::TestParamInfo<Manager>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Something may move a window before it shows, as one window manager does
+// with every new window: what the window asked for is still the Rect the
+// program gave it.
+TEST_F(Desktop, AWindowMovedBeforeItShowsSavesTheRectItAskedFor)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindowManager());
+    WriteSettings(s_ini(kMapRect, kConsoleRect));
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_TRUE(WaitFor([](const Image& i) { return bounds(i, kGrid).has_value(); }));
+    const Rect moved{32, 32, kConsoleRect[2], kConsoleRect[3]};
+    ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowmove", console, "32", "32"}));
+    ASSERT_NO_FATAL_FAILURE(AssertAt(console, moved, "the hidden console"));
+    ASSERT_NO_FATAL_FAILURE(ShowTheConsole(moved, 0));
+    // Its place is kept as the map window closes.
+    ASSERT_NO_FATAL_FAILURE(Close(true));
+    EXPECT_EQ(s_saved(ini(), "Console"), kConsoleRect) << "saved " << s_text(s_saved(ini(), "Console"));
+}
+
+// Moved at once by a tool, or dragged by its title bar a little, each
+// window is saved where it was taken, not where it showed.
+TEST_F(Desktop, AWindowMovedAsSoonAsItShowsIsSavedWhereItWasTaken)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindowManager());
+    WriteSettings(s_ini(kMapRect, kConsoleRect));
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_TRUE(WaitFor([](const Image& i) { return bounds(i, kGrid).has_value(); }));
+    const Rect map{200, 150, 1000, 700};
+    ASSERT_NO_FATAL_FAILURE(MoveAndResize(window, map));
+
+    ASSERT_NO_FATAL_FAILURE(Key("grave"));
+    ASSERT_TRUE(WaitIn(console, [](const Image& i) { return shows_text(i, 0, 0, ">", kText); }));
+    // Less far than the title bar is high: a window manager could have put it so.
+    const auto f = x.Frame(console);
+    ASSERT_TRUE(f) << x.Describe();
+    const std::string across = std::to_string(kConsoleRect[0] + 100);
+    const int bar = ((*f)[1] + (*f)[3]) / 2;
+    ASSERT_TRUE(x.Tool({OV_XDOTOOL,
+                        "mousemove",
+                        across,
+                        std::to_string(bar),
+                        "mousedown",
+                        "1",
+                        "sleep",
+                        "0.05",
+                        "mousemove",
+                        across,
+                        std::to_string(bar + 5),
+                        "sleep",
+                        "0.05",
+                        "mousemove",
+                        across,
+                        std::to_string(bar + 10),
+                        "sleep",
+                        "0.05",
+                        "mouseup",
+                        "1"}));
+    const Rect dragged{kConsoleRect[0], kConsoleRect[1] + 10, kConsoleRect[2], kConsoleRect[3]};
+    ASSERT_NO_FATAL_FAILURE(AssertAt(console, dragged, "the console dragged"));
+
+    EXPECT_EQ(Quit(), 0);
+    EXPECT_EQ(s_saved(ini(), "Window"), map) << "saved " << s_text(s_saved(ini(), "Window"));
+    EXPECT_EQ(s_saved(ini(), "Console"), dragged) << "saved " << s_text(s_saved(ini(), "Console"));
+}
 
 // SDL's own Wayland driver, under weston drawing into a window of the test's
 // X server. Wayland tells no program where its windows are.
@@ -497,8 +601,9 @@ TEST_F(Desktop, AHangUpEndsTheProgramAndSavesTheSettingsOnAFirstRun)
     app->Signal(SIGHUP);
     ASSERT_TRUE(wait_until([&] { return !app->Pending(SIGHUP) || !app->Running(); }, kWaitMs));
     ASSERT_NO_FATAL_FAILURE(Key("i"));
-    ASSERT_TRUE(WaitFor([](const Image& i) { return count(i, i.all(), [](Rgb p) { return p == kPanel; }) > 0; }))
-        << "i shows the panel again";
+    ASSERT_TRUE(WaitFor([](const Image& i) {
+        return count(i, i.all(), [](Rgb p) { return p == kPanel; }) > 0;
+    })) << "i shows the panel again";
     ASSERT_NO_FATAL_FAILURE(HideThePanel());
     EXPECT_EQ(Quit(), 0);
 }
