@@ -13,6 +13,9 @@ constexpr int kTitleBarGuess = 32;  // when SDL cannot tell the top border
 // How long a window manager may take to place a window that showed. Any
 // change after it is the user's, or the window manager's for the user.
 constexpr Uint32 kSettleMs = 1000;
+// How soon one that places a window its own way does so: nobody takes a
+// window further than its frame reaches that fast once it shows.
+constexpr Uint32 kOwnPlaceMs = 250;
 
 // One pair of the rectangle to keep (place, or size), from the pair now.
 // A window manager that kept to the pair asked for adds the same again at
@@ -41,9 +44,9 @@ void SdlWindow::Destroy()
     window = nullptr;
     m_asked = m_landed = {};
     m_keptPlace = m_keptSize = true;
-    m_read = m_shown = m_comesBack = false;
-    m_settleBy = 0;
-    m_back = {};
+    m_shown = m_settling = m_comesBack = false;
+    m_shownAt = 0;
+    m_hidden = m_back = {};
 }
 
 int SdlWindow::Create(const char* title, SDL_Rect* rect, unsigned int windowFlags, unsigned int rendererFlags)
@@ -70,14 +73,15 @@ void SdlWindow::Show()
         m_asked.h = std::max(m_asked.h, minH);
         m_landed = m_asked;
         // Taken before the show, so that nothing after the time is counted.
-        m_settleBy = std::max<Uint32>(SDL_GetTicks() + kSettleMs, 1);
+        m_shownAt = SDL_GetTicks();
+        m_settling = true;
     }
     // Some window managers leave a window they let go of where their frame
     // was, and would show it there. Asked for as at a next start, it comes
     // back where it was hidden; a window manager that places it its own
     // way is left to.
     else if (m_comesBack) {
-        sdl_ask_place(window, m_back.x, m_back.y);
+        sdl_ask_place(window, m_hidden, m_back);
     }
     m_comesBack = false;
     m_shown = true;
@@ -87,17 +91,19 @@ void SdlWindow::Show()
 
 void SdlWindow::Hide()
 {
-    SDL_Rect r;
+    SDL_Rect r, now;
     GetKeptRect(&r);
     m_comesBack = m_keptPlace && sdl_is_placed(window) && !sdl_is_maximized(window) &&
-                  (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) == 0;
+                  (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) == 0 &&
+                  sdl_client_rect(window, now);
     m_back = {r.x, r.y};
+    m_hidden = {now.x, now.y};
     SDL_HideWindow(window);
 }
 
 void SdlWindow::Settle()
 {
-    if (m_settleBy == 0) return;
+    if (!m_settling) return;
     // Maximised, minimised or hidden, where it is says nothing of its place.
     // A button held is the user's drag, no part of the window manager's.
     const Uint32 away =
@@ -106,13 +112,14 @@ void SdlWindow::Settle()
     int border = 0;
     if ((SDL_GetWindowFlags(window) & away) != 0 || sdl_is_maximized(window) || sdl_pointer_held(window) ||
         !sdl_client_rect(window, now, &border)) {
-        m_settleBy = 0;
+        m_settling = false;
         return;
     }
     // Read after the place: a place read in time was where the window
     // manager put it, not where the user took it since.
-    if (static_cast<Sint32>(SDL_GetTicks() - m_settleBy) >= 0) {
-        m_settleBy = 0;
+    const Uint32 since = SDL_GetTicks() - m_shownAt;
+    if (since >= kSettleMs) {
+        m_settling = false;
         return;
     }
     // What the frame reaches on each side (left, top, right, bottom), with
@@ -126,19 +133,18 @@ void SdlWindow::Settle()
                        off(now.y, m_asked.y) <= std::max(reach[1], reach[3]);
     const bool size =
         off(now.w, m_asked.w) <= reach[0] + reach[2] && off(now.h, m_asked.h) <= reach[1] + reach[3];
-    // Once seen where it asked to be, give or take its frame, a window
-    // taken further is the user's doing.
-    if (place || !m_read || !m_keptPlace) {
+    // Taken further, later, the window is the user's.
+    const bool soon = since < kOwnPlaceMs;
+    if (place || soon) {
         m_landed.x = now.x;
         m_landed.y = now.y;
         m_keptPlace = place;
     }
-    if (size || !m_read || !m_keptSize) {
+    if (size || soon) {
         m_landed.w = now.w;
         m_landed.h = now.h;
         m_keptSize = size;
     }
-    m_read = true;
 }
 
 void SdlWindow::GetClientRect(SDL_Rect* r)

@@ -57,11 +57,12 @@ private:
     // kept to each, give or take what its frame adds.
     SDL_Rect m_asked{}, m_landed{};
     bool m_keptPlace = true, m_keptSize = true;
-    bool m_read = false;    // whether the place it landed at was read
-    bool m_shown = false;   // whether it has shown once
-    Uint32 m_settleBy = 0;  // until this tick its placing is learned; 0 once it is over
-    // Where to ask for it when it shows again: the kept Rect's place when
-    // it was hidden, if it was placed then.
-    SDL_Point m_back{};
+    bool m_shown = false;     // whether it has shown once
+    bool m_settling = false;  // whether its placing is still learned
+    Uint32 m_shownAt = 0;     // the tick before its first show
+    // Where its client area was when it was hidden, and where to ask for
+    // it when it shows again: the kept Rect's place then. Only if it was
+    // placed then.
+    SDL_Point m_hidden{}, m_back{};
     bool m_comesBack = false;
 };

@@ -248,16 +248,17 @@ void sdl_frame_extents(SDL_Window* w, int extents[4])
     for (int i = 0; i < 4; ++i) extents[i] = std::max(outer[i], 0);
 }
 
-void sdl_ask_place(SDL_Window* w, int x, int y)
+void sdl_ask_place(SDL_Window* w, SDL_Point hidden, SDL_Point place)
 {
     Display* d = nullptr;
     Window win = None;
     SDL_Rect now;
     int border = 0;
-    if (!s_x11(w, d, win) || !sdl_client_rect(w, now, &border)) return;
+    if (!s_x11(w, d, win) || !sdl_client_rect(w, now, &border) || (now.x == hidden.x && now.y == hidden.y))
+        return;
     // The place a window asks for is its outer corner, border included.
-    if (now.x - border == x && now.y - border == y) return;
-    XMoveWindow(d, win, x, y);
+    if (now.x - border == place.x && now.y - border == place.y) return;
+    XMoveWindow(d, win, place.x, place.y);
 }
 
 bool sdl_pointer_held(SDL_Window* w)

@@ -54,10 +54,10 @@ bool sdl_client_rect(SDL_Window* w, SDL_Rect& r, int* border = nullptr);
 // frame around the window lies where it tells nothing; 0 with no frame.
 void sdl_frame_extents(SDL_Window* w, int extents[4]);
 
-// Asks for a hidden window to show with its client area at x,y (X11).
-// Nothing is asked where the window is already, as the window manager
-// that let go of it left it.
-void sdl_ask_place(SDL_Window* w, int x, int y);
+// Asks for a hidden window to show at the place given (X11), as a window
+// asks at its creation, unless the window manager that let go of it left
+// its client area where it was when it was hidden, or it is there already.
+void sdl_ask_place(SDL_Window* w, SDL_Point hidden, SDL_Point place);
 
 // Whether a pointer button is held (X11).
 bool sdl_pointer_held(SDL_Window* w);

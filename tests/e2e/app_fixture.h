@@ -29,8 +29,10 @@ const Rgb kGrid{0, 0, 255}, kMarker{255, 0, 0}, kPanel{24, 24, 24}, kText{192, 1
 constexpr auto kToggleGap = std::chrono::milliseconds(400);
 // For a second after a window shows, the program takes a change of its
 // place or size for the window manager's placing; a move made later is the
-// user's.
+// user's. After a quarter of that, only a change within what the frame
+// reaches is still the window manager's.
 constexpr auto kSettle = std::chrono::milliseconds(1500);
+constexpr auto kPlacedOwnWay = std::chrono::milliseconds(300);
 
 // The equirectangular map inside the frame of its outer grid lines.
 struct Map {

@@ -354,6 +354,8 @@ TEST_F(Desktop, AWindowMovedAsSoonAsItShowsIsSavedWhereItWasTaken)
     ASSERT_NO_FATAL_FAILURE(Launch());
     ASSERT_TRUE(WaitFor([](const Image& i) { return bounds(i, kGrid).has_value(); }));
     const Rect map{200, 150, 1000, 700};
+    // Past what a window manager's own placing could be, yet within the second.
+    std::this_thread::sleep_for(kPlacedOwnWay);
     ASSERT_NO_FATAL_FAILURE(MoveAndResize(window, map));
 
     ASSERT_NO_FATAL_FAILURE(Key("grave"));
