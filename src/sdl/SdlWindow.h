@@ -38,8 +38,8 @@ public:
     // it its own way instead keeps the place asked for until the window
     // moves from where it was put, and the same for its size.
     void GetKeptRect(SDL_Rect* r);
-    // Stores the window's place in rect, while it is shown and placed
-    // (not maximised, minimised or full screen).
+    // Stores the window's place in rect, while it is shown, not maximised
+    // and on a video driver that tells where it is.
     void KeepPlace(SDL_Rect& rect);
     // Stores its size in rect, while it is shown and not maximised.
     void KeepSize(SDL_Rect& rect);

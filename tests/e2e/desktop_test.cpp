@@ -262,6 +262,7 @@ struct Manager {
 
 // Named so in the test's name.
 void PrintTo(const Manager& m, std::ostream* os) { *os << m.name; }
+std::string s_named(const ::testing::TestParamInfo<Manager>& info) { return info.param.name; }
 
 class UnderAWindowManager : public Desktop, public ::testing::WithParamInterface<Manager> {};
 
@@ -295,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Manager{"mwm", OV_MWM, {}, false, false},
                       Manager{"late", OV_TESTWM, {"late"}, false, false},
                       Manager{"apart", OV_TESTWM, {"apart"}, false, false}),
-    [](const ::testing::TestParamInfo<Manager>& info) { return std::string(info.param.name); });
+    s_named);
 
 class ConsoleUnder : public Desktop, public ::testing::WithParamInterface<Manager> {};
 
@@ -323,9 +324,7 @@ TEST_P(ConsoleUnder, AConsoleShownAgainComesBackWhereItWasHidden)
 INSTANTIATE_TEST_SUITE_P(Desktop, ConsoleUnder,
                          ::testing::Values(Manager{"metacity", OV_METACITY, {}, true, true},
                                            Manager{"openbox", OV_OPENBOX, {}, true, true}),
-                         [](const ::testing::TestParamInfo<Manager>& info) {
-                             return std::string(info.param.name);
-                         });
+                         s_named);
 
 // Something may move a window before it shows, as one window manager does
 // with every new window: what the window asked for is still the Rect the
@@ -365,26 +364,11 @@ TEST_F(Desktop, AWindowMovedAsSoonAsItShowsIsSavedWhereItWasTaken)
     ASSERT_TRUE(f) << x.Describe();
     const std::string across = std::to_string(kConsoleRect[0] + 100);
     const int bar = ((*f)[1] + (*f)[3]) / 2;
-    ASSERT_TRUE(x.Tool({OV_XDOTOOL,
-                        "mousemove",
-                        across,
-                        std::to_string(bar),
-                        "mousedown",
-                        "1",
-                        "sleep",
-                        "0.05",
-                        "mousemove",
-                        across,
-                        std::to_string(bar + 5),
-                        "sleep",
-                        "0.05",
-                        "mousemove",
-                        across,
-                        std::to_string(bar + 10),
-                        "sleep",
-                        "0.05",
-                        "mouseup",
-                        "1"}));
+    Strings drag{OV_XDOTOOL, "mousemove", across, std::to_string(bar), "mousedown", "1"};
+    for (const int by : {5, 10})
+        drag.insert(drag.end(), {"sleep", "0.05", "mousemove", across, std::to_string(bar + by)});
+    drag.insert(drag.end(), {"sleep", "0.05", "mouseup", "1"});
+    ASSERT_TRUE(x.Tool(drag));
     const Rect dragged{kConsoleRect[0], kConsoleRect[1] + 10, kConsoleRect[2], kConsoleRect[3]};
     ASSERT_NO_FATAL_FAILURE(AssertAt(console, dragged, "the console dragged"));
 
@@ -603,9 +587,8 @@ TEST_F(Desktop, AHangUpEndsTheProgramAndSavesTheSettingsOnAFirstRun)
     app->Signal(SIGHUP);
     ASSERT_TRUE(wait_until([&] { return !app->Pending(SIGHUP) || !app->Running(); }, kWaitMs));
     ASSERT_NO_FATAL_FAILURE(Key("i"));
-    ASSERT_TRUE(WaitFor([](const Image& i) {
-        return count(i, i.all(), [](Rgb p) { return p == kPanel; }) > 0;
-    })) << "i shows the panel again";
+    ASSERT_TRUE(WaitFor([](const Image& i) { return count(i, i.all(), [](Rgb p) { return p == kPanel; }) > 0; }))
+        << "i shows the panel again";
     ASSERT_NO_FATAL_FAILURE(HideThePanel());
     EXPECT_EQ(Quit(), 0);
 }
