@@ -45,7 +45,7 @@ void SdlWindow::Destroy()
     m_asked = m_landed = {};
     m_keptPlace = m_keptSize = true;
     m_shown = m_settling = m_comesBack = false;
-    m_shownAt = 0;
+    m_shownAt = m_mappedAt = 0;
     m_hidden = m_back = {};
 }
 
@@ -65,7 +65,8 @@ int SdlWindow::Create(const char* title, SDL_Rect* rect, unsigned int windowFlag
 
 void SdlWindow::Show()
 {
-    if (!m_shown) {
+    const bool first = !m_shown;
+    if (first) {
         // SDL grew the window to its minimum size, set since it was made.
         int minW = 0, minH = 0;
         SDL_GetWindowMinimumSize(window, &minW, &minH);
@@ -86,6 +87,8 @@ void SdlWindow::Show()
     m_comesBack = false;
     m_shown = true;
     sdl_show_window(window);
+    // Nobody takes a window before it can be seen.
+    if (first) m_mappedAt = SDL_GetTicks();
     Settle();
 }
 
@@ -134,7 +137,7 @@ void SdlWindow::Settle()
     const bool size =
         off(now.w, m_asked.w) <= reach[0] + reach[2] && off(now.h, m_asked.h) <= reach[1] + reach[3];
     // Taken further, later, the window is the user's.
-    const bool soon = since < kOwnPlaceMs;
+    const bool soon = SDL_GetTicks() - m_mappedAt < kOwnPlaceMs;
     if (place || soon) {
         m_landed.x = now.x;
         m_landed.y = now.y;

@@ -60,6 +60,7 @@ private:
     bool m_shown = false;     // whether it has shown once
     bool m_settling = false;  // whether its placing is still learned
     Uint32 m_shownAt = 0;     // the tick before its first show
+    Uint32 m_mappedAt = 0;    // the tick once it could be seen
     // Where its client area was when it was hidden, and where to ask for
     // it when it shows again: the kept Rect's place then. Only if it was
     // placed then.
