@@ -94,13 +94,15 @@ void SdlWindow::Show()
 
 void SdlWindow::Hide()
 {
-    SDL_Rect r, now;
-    GetKeptRect(&r);
+    Settle();
+    SDL_Rect now;
     m_comesBack = m_keptPlace && sdl_is_placed(window) && !sdl_is_maximized(window) &&
                   (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) == 0 &&
                   sdl_client_rect(window, now);
-    m_back = {r.x, r.y};
-    m_hidden = {now.x, now.y};
+    if (m_comesBack) {
+        m_hidden = m_back = {now.x, now.y};
+        s_keep(m_back.x, m_back.y, m_asked.x, m_asked.y, m_landed.x, m_landed.y, m_keptPlace);
+    }
     SDL_HideWindow(window);
 }
 
@@ -120,15 +122,15 @@ void SdlWindow::Settle()
     }
     // Read after the place: a place read in time was where the window
     // manager put it, not where the user took it since.
-    const Uint32 since = SDL_GetTicks() - m_shownAt;
-    if (since >= kSettleMs) {
+    const Uint32 ticks = SDL_GetTicks();
+    if (ticks - m_shownAt >= kSettleMs) {
         m_settling = false;
         return;
     }
     // What the frame reaches on each side (left, top, right, bottom), with
     // the border X draws around the window itself.
     int reach[4];
-    sdl_frame_extents(window, reach);
+    sdl_frame_extents(window, now, border, reach);
     for (int& side : reach) side += border;
     // The ask is any int; X's places and sizes are 16-bit.
     const auto off = [](int a, int b) { return std::llabs(static_cast<long long>(a) - b); };
@@ -137,7 +139,7 @@ void SdlWindow::Settle()
     const bool size =
         off(now.w, m_asked.w) <= reach[0] + reach[2] && off(now.h, m_asked.h) <= reach[1] + reach[3];
     // Taken further, later, the window is the user's.
-    const bool soon = SDL_GetTicks() - m_mappedAt < kOwnPlaceMs;
+    const bool soon = ticks - m_mappedAt < kOwnPlaceMs;
     if (place || soon) {
         m_landed.x = now.x;
         m_landed.y = now.y;

@@ -207,7 +207,7 @@ bool sdl_client_rect(SDL_Window* w, SDL_Rect& r, int* border)
     return true;
 }
 
-void sdl_frame_extents(SDL_Window* w, int extents[4])
+void sdl_frame_extents(SDL_Window* w, const SDL_Rect& client, int border, int extents[4])
 {
     std::fill(extents, extents + 4, 0);
     Display* d = nullptr;
@@ -233,18 +233,14 @@ void sdl_frame_extents(SDL_Window* w, int extents[4])
         frame = parent;
     }
     if (frame == x) return;
-    int fx = 0, fy = 0, cx = 0, cy = 0;
-    unsigned fw = 0, fh = 0, fb = 0, cw = 0, ch = 0, cb = 0, depth = 0;
-    Window child = None;
-    if (!XGetGeometry(d, frame, &root, &fx, &fy, &fw, &fh, &fb, &depth) ||
-        !XGetGeometry(d, x, &root, &cx, &cy, &cw, &ch, &cb, &depth) ||
-        !XTranslateCoordinates(d, x, root, 0, 0, &cx, &cy, &child))
-        return;
+    int fx = 0, fy = 0;
+    unsigned fw = 0, fh = 0, fb = 0, depth = 0;
+    if (!XGetGeometry(d, frame, &root, &fx, &fy, &fw, &fh, &fb, &depth)) return;
     // Both outer boxes, borders included; X's sides are 16-bit.
-    const int b = static_cast<int>(cb), f = static_cast<int>(fb);
-    const int outer[4] = {cx - b - fx, cy - b - fy,
-                          fx + static_cast<int>(fw) + 2 * f - (cx + static_cast<int>(cw) + b),
-                          fy + static_cast<int>(fh) + 2 * f - (cy + static_cast<int>(ch) + b)};
+    const int f = static_cast<int>(fb);
+    const int outer[4] = {client.x - border - fx, client.y - border - fy,
+                          fx + static_cast<int>(fw) + 2 * f - (client.x + client.w + border),
+                          fy + static_cast<int>(fh) + 2 * f - (client.y + client.h + border)};
     for (int i = 0; i < 4; ++i) extents[i] = std::max(outer[i], 0);
 }
 

@@ -52,7 +52,8 @@ bool sdl_client_rect(SDL_Window* w, SDL_Rect& r, int* border = nullptr);
 // How far the window manager's frame reaches out of the window and its X
 // border on each side (left, top, right, bottom), as it tells it, or as the
 // frame around the window lies where it tells nothing; 0 with no frame.
-void sdl_frame_extents(SDL_Window* w, int extents[4]);
+// client and border are the window's, as sdl_client_rect read them.
+void sdl_frame_extents(SDL_Window* w, const SDL_Rect& client, int border, int extents[4]);
 
 // Asks for a hidden window to show at the place given (X11), as a window
 // asks at its creation, unless the window manager that let go of it left
