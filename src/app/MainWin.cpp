@@ -230,17 +230,21 @@ int MainWin::WindowEvent(SDL_WindowEvent const& e)
         window.KeepSize(g_var.win.rect);
         UpdateChildRects();
         break;
+    case SDL_WINDOWEVENT_RESTORED:
+        // A window manager may resize the window before it says it is no
+        // longer maximised.
+        window.KeepSize(g_var.win.rect);
+        window.KeepPlace(g_var.win.rect);
+        break;
     case SDL_WINDOWEVENT_CLOSE:
         // The console goes with the map window. Only its normal rectangle is
         // kept: maximised, or minimised, it keeps what its own events last
         // stored.
         if (SDL_Window* c = con.window.window;
             c && (SDL_GetWindowFlags(c) & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED))) {
-            if ((SDL_GetWindowFlags(c) & SDL_WINDOW_MINIMIZED) == 0 && !sdl_is_maximized(c)) {
-                // As the console's own events keep it.
-                con.window.KeepSize(g_var.con.rect);
-                con.window.KeepPlace(g_var.con.rect);
-            }
+            // As the console's own events keep it.
+            con.window.KeepSize(g_var.con.rect);
+            con.window.KeepPlace(g_var.con.rect);
             SDL_HideWindow(c);
         }
         SDL_HideWindow(w);

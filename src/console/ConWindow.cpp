@@ -64,6 +64,12 @@ int ConWindow::WindowEvent(const SDL_WindowEvent& e)
         window.KeepSize(g_var.con.rect);
         view.SetSize(e.data1, e.data2);
         break;
+    case SDL_WINDOWEVENT_RESTORED:
+        // A window manager may resize the window before it says it is no
+        // longer maximised.
+        window.KeepSize(g_var.con.rect);
+        window.KeepPlace(g_var.con.rect);
+        break;
     case SDL_WINDOWEVENT_CLOSE:
         // Closing only hides; the program goes on with the map window.
         window.Hide();

@@ -42,11 +42,11 @@ void SdlWindow::Destroy()
     if (window) SDL_DestroyWindow(window);
     renderer = nullptr;
     window = nullptr;
-    m_asked = m_landed = {};
+    m_asked = m_landed = m_kept = {};
     m_keptPlace = m_keptSize = true;
-    m_shown = m_settling = m_comesBack = false;
+    m_shown = m_settling = false;
     m_shownAt = m_mappedAt = 0;
-    m_hidden = m_back = {};
+    m_back.reset();
 }
 
 int SdlWindow::Create(const char* title, SDL_Rect* rect, unsigned int windowFlags, unsigned int rendererFlags)
@@ -55,8 +55,14 @@ int SdlWindow::Create(const char* title, SDL_Rect* rect, unsigned int windowFlag
     // meant to be when it is shown.
     window = SDL_CreateWindow(title, rect->x, rect->y, rect->w, rect->h, windowFlags | SDL_WINDOW_HIDDEN);
     if (!window) return save_sdl_err(0, 101);
-    // Noted now: a window manager may move a window before it shows.
-    m_asked = m_landed = *rect;
+    // Noted now: a window manager may move a window before it shows. A
+    // window to centre, or to place anywhere, asks for the middle of its
+    // display, where SDL put it; the marker itself is no place.
+    m_asked = *rect;
+    if (SDL_WINDOWPOS_ISCENTERED(rect->x) || SDL_WINDOWPOS_ISUNDEFINED(rect->x) ||
+        SDL_WINDOWPOS_ISCENTERED(rect->y) || SDL_WINDOWPOS_ISUNDEFINED(rect->y))
+        SDL_GetWindowPosition(window, &m_asked.x, &m_asked.y);
+    m_landed = m_asked;
     sdl_place_client_area(window);
     renderer = SDL_CreateRenderer(window, -1, rendererFlags);
     if (!renderer) return save_sdl_err(0, 102);
@@ -72,51 +78,74 @@ void SdlWindow::Show()
         SDL_GetWindowMinimumSize(window, &minW, &minH);
         m_asked.w = std::max(m_asked.w, minW);
         m_asked.h = std::max(m_asked.h, minH);
-        m_landed = m_asked;
+        m_landed = m_kept = m_asked;
         // Taken before the show, so that nothing after the time is counted.
         m_shownAt = SDL_GetTicks();
         m_settling = true;
     }
     // Some window managers leave a window they let go of where their frame
-    // was, and would show it there. Asked for as at a next start, it comes
-    // back where it was hidden; a window manager that places it its own
-    // way is left to.
-    else if (m_comesBack) {
-        sdl_ask_place(window, m_hidden, m_back);
+    // was, or drop its state, and would show it so. Asked for as at a next
+    // start, it comes back as it was hidden.
+    else if (m_back && m_back->max) {
+        sdl_ask_maximized(window, m_back->ask);
     }
-    m_comesBack = false;
+    else if (m_back) {
+        sdl_ask_place(window, m_back->hidden, {m_back->ask.x, m_back->ask.y});
+    }
+    m_back.reset();
     m_shown = true;
-    sdl_show_window(window);
+    // Shown by the user from the window that has the keyboard, it takes it.
+    sdl_show_window(window, SDL_GetKeyboardFocus());
     // Nobody takes a window before it can be seen.
     if (first) m_mappedAt = SDL_GetTicks();
-    Settle();
+    Settle(true);
 }
 
 void SdlWindow::Hide()
 {
     Settle();
+    const Uint32 flags = SDL_GetWindowFlags(window);
     SDL_Rect now;
-    m_comesBack = m_keptPlace && sdl_is_placed(window) && !sdl_is_maximized(window) &&
-                  (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) == 0 &&
-                  sdl_client_rect(window, now);
-    if (m_comesBack) {
-        m_hidden = m_back = {now.x, now.y};
-        s_keep(m_back.x, m_back.y, m_asked.x, m_asked.y, m_landed.x, m_landed.y, m_keptPlace);
+    m_back.reset();
+    // Only where the video driver tells where the window is.
+    if (!sdl_client_rect(window, now)) {
+        SDL_HideWindow(window);
+        return;
+    }
+    if (IsNormal()) {
+        // One that kept to the place asked for adds the same again; one that
+        // placed the window its own way is asked for where it was.
+        SDL_Point ask{now.x, now.y};
+        if (m_keptPlace) s_keep(ask.x, ask.y, m_asked.x, m_asked.y, m_landed.x, m_landed.y, true);
+        m_back = Back{{now.x, now.y}, {ask.x, ask.y, now.w, now.h}, false};
+    }
+    else if ((flags & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) == SDL_WINDOW_SHOWN &&
+             sdl_is_maximized(window)) {
+        m_back = Back{{now.x, now.y}, m_kept, true};
     }
     SDL_HideWindow(window);
 }
 
-void SdlWindow::Settle()
+bool SdlWindow::IsNormal()
+{
+    const Uint32 away = SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN;
+    // SDL marks a window maximised as soon as it asks for it, the window
+    // manager once it has; a window between the two is neither normal.
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    return (flags & SDL_WINDOW_SHOWN) != 0 && (flags & away) == 0 && !sdl_is_maximized(window);
+}
+
+void SdlWindow::Settle() { Settle(false); }
+
+void SdlWindow::Settle(bool justMapped)
 {
     if (!m_settling) return;
     // Maximised, minimised or hidden, where it is says nothing of its place.
-    // A button held is the user's drag, no part of the window manager's.
-    const Uint32 away =
-        SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN;
+    // A button held on it is the user's drag, no part of the window
+    // manager's; nobody drags a window before it can be seen.
     SDL_Rect now;
     int border = 0;
-    if ((SDL_GetWindowFlags(window) & away) != 0 || sdl_is_maximized(window) || sdl_pointer_held(window) ||
-        !sdl_client_rect(window, now, &border)) {
+    if (!IsNormal() || (!justMapped && sdl_pointer_drags(window)) || !sdl_client_rect(window, now, &border)) {
         m_settling = false;
         return;
     }
@@ -173,20 +202,20 @@ void SdlWindow::GetKeptRect(SDL_Rect* r)
 
 void SdlWindow::KeepPlace(SDL_Rect& rect)
 {
-    if (!sdl_is_placed(window)) return;
+    if (!IsNormal() || !sdl_tells_place()) return;
     SDL_Rect r;
     GetKeptRect(&r);
-    rect.x = r.x;
-    rect.y = r.y;
+    rect.x = m_kept.x = r.x;
+    rect.y = m_kept.y = r.y;
 }
 
 void SdlWindow::KeepSize(SDL_Rect& rect)
 {
-    if (sdl_is_maximized(window)) return;
+    if (!IsNormal()) return;
     SDL_Rect r;
     GetKeptRect(&r);
-    rect.w = r.w;
-    rect.h = r.h;
+    rect.w = m_kept.w = r.w;
+    rect.h = m_kept.h = r.h;
 }
 
 void SdlWindow::GetPos(int* x, int* y)

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 class SdlWindow {
 public:
     SDL_Window* window = nullptr;
@@ -23,9 +25,10 @@ public:
     void Destroy();
     // Shows the window. At its first show what the window manager adds to
     // the Rect it asked for is learned for a while, as some place a window
-    // a little later. Shown again, it asks to come back where it was hidden.
+    // a little later. Shown again, it asks to come back where it was hidden,
+    // and maximised if it was.
     void Show();
-    // Hides the window, noting where it is to come back.
+    // Hides the window, noting how it is to come back.
     void Hide();
     // Learns the window manager's addition again while it may still place
     // the window; called every pass, since some tell nothing of it.
@@ -38,10 +41,11 @@ public:
     // it its own way instead keeps the place asked for until the window
     // moves from where it was put, and the same for its size.
     void GetKeptRect(SDL_Rect* r);
-    // Stores the window's place in rect, while it is shown, not maximised
-    // and on a video driver that tells where it is.
+    // Stores the kept Rect's place in rect while the window is in its
+    // normal place, on a video driver that tells where it is.
     void KeepPlace(SDL_Rect& rect);
-    // Stores its size in rect, while it is shown and not maximised.
+    // Stores the kept Rect's size in rect while the window is in its
+    // normal place.
     void KeepSize(SDL_Rect& rect);
     // Outer frame, borders included where SDL can tell them.
     void GetPos(int* x, int* y);
@@ -52,18 +56,29 @@ public:
     bool SetPosInDisplayBounds();
 
 private:
+    // Shown, and neither maximised, minimised nor full screen, as SDL has
+    // it and as the window manager says.
+    bool IsNormal();
+    void Settle(bool justMapped);
+
+    // How it is to show again, noted when it was hidden: where its client
+    // area was, and the Rect to ask for (only its place, unless it was
+    // maximised).
+    struct Back {
+        SDL_Point hidden;
+        SDL_Rect ask;
+        bool max;
+    };
+
     // Where and at what size the window asked to be at its first show, and
     // where and at what size the window manager put it then; whether it
     // kept to each, give or take what its frame adds.
     SDL_Rect m_asked{}, m_landed{};
     bool m_keptPlace = true, m_keptSize = true;
+    SDL_Rect m_kept{};        // the kept Rect, as last stored in its normal place
     bool m_shown = false;     // whether it has shown once
     bool m_settling = false;  // whether its placing is still learned
     Uint32 m_shownAt = 0;     // the tick before its first show
     Uint32 m_mappedAt = 0;    // the tick once it could be seen
-    // Where its client area was when it was hidden, and where to ask for
-    // it when it shows again: the kept Rect's place then. Only if it was
-    // placed then.
-    SDL_Point m_hidden{}, m_back{};
-    bool m_comesBack = false;
+    std::optional<Back> m_back;
 };

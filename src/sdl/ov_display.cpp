@@ -132,6 +132,26 @@ void s_setGravity(Display* d, Window x, int gravity)
     XFree(hints);
 }
 
+// The window's ancestor just below the root: the window manager's frame
+// around it, or the window itself when it has none.
+Window s_topLevel(Display* d, Window x)
+{
+    Window top = x, parent = None, root = None, *children = nullptr;
+    unsigned n = 0;
+    while (XQueryTree(d, top, &root, &parent, &children, &n)) {
+        if (children) XFree(children);
+        children = nullptr;
+        if (parent == root || parent == None) break;
+        top = parent;
+    }
+    return top;
+}
+
+// X's places are 16-bit and its sides 16-bit unsigned; a larger value is
+// cut, not clamped, on the wire.
+short s_coordinate(int v) { return static_cast<short>(std::clamp(v, -32768, 32767)); }
+unsigned s_side(int v) { return static_cast<unsigned>(std::clamp(v, 1, 32767)); }
+
 }  // namespace
 
 int sdl_init_video()
@@ -182,11 +202,19 @@ void sdl_place_client_area(SDL_Window* w)
     if (s_x11(w, d, x)) s_setGravity(d, x, StaticGravity);
 }
 
-void sdl_show_window(SDL_Window* w)
+void sdl_show_window(SDL_Window* w, SDL_Window* from)
 {
-    SDL_ShowWindow(w);
     Display* d = nullptr;
-    Window x = None;
+    Window x = None, fromX = None;
+    if (from && from != w && s_x11(from, d, fromX) && s_x11(w, d, x)) {
+        // SDL marks a window with the server's time of each key or click in it.
+        const Atom userTime = XInternAtom(d, "_NET_WM_USER_TIME", True);
+        const std::vector<unsigned long> t = s_items(d, fromX, userTime, XA_CARDINAL);
+        if (t.size() == 1)
+            XChangeProperty(d, x, userTime, XA_CARDINAL, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(t.data()), 1);
+    }
+    SDL_ShowWindow(w);
     // SDL waited for the map, and the window manager framed and placed the
     // window before it mapped it, unless it places it later.
     if (s_x11(w, d, x)) XSync(d, False);
@@ -223,16 +251,9 @@ void sdl_frame_extents(SDL_Window* w, const SDL_Rect& client, int border, int ex
         for (int i = 0; i < 4; ++i) extents[i] = static_cast<int>(v[side[i]]);
         return;
     }
-    // The frame is the window's ancestor just below the root.
-    Window frame = x, parent = None, root = None, *children = nullptr;
-    unsigned n = 0;
-    while (XQueryTree(d, frame, &root, &parent, &children, &n)) {
-        if (children) XFree(children);
-        children = nullptr;
-        if (parent == root || parent == None) break;
-        frame = parent;
-    }
+    const Window frame = s_topLevel(d, x);
     if (frame == x) return;
+    Window root = None;
     int fx = 0, fy = 0;
     unsigned fw = 0, fh = 0, fb = 0, depth = 0;
     if (!XGetGeometry(d, frame, &root, &fx, &fy, &fw, &fh, &fb, &depth)) return;
@@ -250,23 +271,46 @@ void sdl_ask_place(SDL_Window* w, SDL_Point hidden, SDL_Point place)
     Window win = None;
     SDL_Rect now;
     int border = 0;
-    if (!s_x11(w, d, win) || !sdl_client_rect(w, now, &border) || (now.x == hidden.x && now.y == hidden.y))
+    if (!s_x11(w, d, win) || s_topLevel(d, win) != win || !sdl_client_rect(w, now, &border) ||
+        (now.x == hidden.x && now.y == hidden.y))
         return;
     // The place a window asks for is its outer corner, border included.
     if (now.x - border == place.x && now.y - border == place.y) return;
-    XMoveWindow(d, win, place.x, place.y);
+    XMoveWindow(d, win, s_coordinate(place.x), s_coordinate(place.y));
 }
 
-bool sdl_pointer_held(SDL_Window* w)
+void sdl_ask_maximized(SDL_Window* w, const SDL_Rect& normal)
+{
+    Display* d = nullptr;
+    Window x = None;
+    if (!s_x11(w, d, x) || s_topLevel(d, x) != x) return;
+    XMoveResizeWindow(d, x, s_coordinate(normal.x), s_coordinate(normal.y), s_side(normal.w), s_side(normal.h));
+    // A withdrawn window sets its state itself; the window manager reads it
+    // when the window is mapped.
+    const Atom state = XInternAtom(d, "_NET_WM_STATE", False);
+    std::vector<Atom> atoms = s_atoms(d, x, state);
+    for (const char* name : {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}) {
+        const Atom a = XInternAtom(d, name, False);
+        if (!s_holds(atoms, a)) atoms.push_back(a);
+    }
+    XChangeProperty(d, x, state, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(atoms.data()),
+                    static_cast<int>(atoms.size()));
+}
+
+bool sdl_pointer_drags(SDL_Window* w)
 {
     Display* d = nullptr;
     Window x = None, root = None, child = None;
     int rx = 0, ry = 0, wx = 0, wy = 0;
     unsigned mask = 0;
     if (!s_x11(w, d, x)) return false;
-    // The buttons are told also with the pointer on another screen.
-    XQueryPointer(d, x, &root, &child, &rx, &ry, &wx, &wy, &mask);
-    return (mask & (Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask)) != 0;
+    // Asked of the window's root, child is the top-level window under the
+    // pointer; False with the pointer on another screen.
+    if (!XQueryPointer(d, x, &root, &child, &rx, &ry, &wx, &wy, &mask) ||
+        !XQueryPointer(d, root, &root, &child, &rx, &ry, &wx, &wy, &mask))
+        return false;
+    const unsigned buttons = Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask;
+    return (mask & buttons) != 0 && child != None && child == s_topLevel(d, x);
 }
 
 bool sdl_wm_maximized(SDL_Window* w, bool& max)

@@ -40,8 +40,12 @@ void sdl_on_x_error(void (*save)(const char* error));
 void sdl_place_client_area(SDL_Window* w);
 
 // Shows a hidden window. On X11 it returns once the window manager has
-// had the window to place, so that where it put it can be asked.
-void sdl_show_window(SDL_Window* w);
+// had the window to place, so that where it put it can be asked. The
+// window carries the time of the user's last act in from, the window that
+// has the keyboard, if any: a window manager that keeps a window from
+// taking the keyboard when it carries an older act than the focused
+// window's then gives it, as the user asked for it there.
+void sdl_show_window(SDL_Window* w, SDL_Window* from);
 
 // Where the window's client area is on the screen, and its size, as the X
 // server has them, with the border X draws around the window itself: SDL's
@@ -58,10 +62,19 @@ void sdl_frame_extents(SDL_Window* w, const SDL_Rect& client, int border, int ex
 // Asks for a hidden window to show at the place given (X11), as a window
 // asks at its creation, unless the window manager that let go of it left
 // its client area where it was when it was hidden, or it is there already.
+// Nothing is asked of one that keeps the hidden window in its frame: it
+// shows it again itself, and a place would be read in the frame's terms.
 void sdl_ask_place(SDL_Window* w, SDL_Point hidden, SDL_Point place);
 
-// Whether a pointer button is held (X11).
-bool sdl_pointer_held(SDL_Window* w);
+// Asks for a hidden window to show maximised (X11), with the normal Rect
+// given to go back to, as a window asks at its creation: a window manager
+// may drop the state of a window it lets go of, and leave it at the size
+// it had maximised. Not of one that keeps the hidden window in its frame.
+void sdl_ask_maximized(SDL_Window* w, const SDL_Rect& normal);
+
+// Whether a pointer button is held on the window or on its frame (X11):
+// the user drags it. One held on another window drags nothing of it.
+bool sdl_pointer_drags(SDL_Window* w);
 
 // Whether the window manager keeps the window maximised, as it says in the
 // window's state (X11). False, with max untouched, when it says nothing: on

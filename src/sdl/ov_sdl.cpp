@@ -72,9 +72,3 @@ void sdl_keep_max(SDL_Window* w, Uint8 event, bool& max)
     if (event == SDL_WINDOWEVENT_MAXIMIZED) max = true;
     if (event == SDL_WINDOWEVENT_RESTORED) max = false;
 }
-
-bool sdl_is_placed(SDL_Window* w)
-{
-    return (SDL_GetWindowFlags(w) & (SDL_WINDOW_SHOWN | SDL_WINDOW_MAXIMIZED)) == SDL_WINDOW_SHOWN &&
-           sdl_tells_place();
-}

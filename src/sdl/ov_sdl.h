@@ -23,10 +23,5 @@ bool sdl_is_maximized(SDL_Window* w);
 // The window manager's word where it gives one, else SDL's maximise and
 // restore; a window the program hid keeps what it had.
 void sdl_keep_max(SDL_Window* w, Uint8 event, bool& max);
-// Whether the window's position is the place to keep: shown, not
-// maximised, and on a video driver that tells where it is. A window
-// manager that lets go of a hidden window leaves it where its frame was,
-// which is not where its client area is shown.
-bool sdl_is_placed(SDL_Window* w);
 
 SDL_Surface* sdl_surface_from_bmp_mem(const void* mem, int size);
