@@ -43,6 +43,7 @@ void SdlWindow::Destroy()
     renderer = nullptr;
     window = nullptr;
     m_asked = m_landed = m_kept = {};
+    m_given = {};
     m_keptPlace = m_keptSize = true;
     m_shown = m_settling = false;
     m_shownAt = m_mappedAt = 0;
@@ -59,6 +60,7 @@ int SdlWindow::Create(const char* title, SDL_Rect* rect, unsigned int windowFlag
     // window to centre, or to place anywhere, asks for the middle of its
     // display, where SDL put it; the marker itself is no place.
     m_asked = *rect;
+    m_given = {rect->x, rect->y};
     if (SDL_WINDOWPOS_ISCENTERED(rect->x) || SDL_WINDOWPOS_ISUNDEFINED(rect->x) ||
         SDL_WINDOWPOS_ISCENTERED(rect->y) || SDL_WINDOWPOS_ISUNDEFINED(rect->y))
         SDL_GetWindowPosition(window, &m_asked.x, &m_asked.y);
@@ -78,7 +80,8 @@ void SdlWindow::Show()
         SDL_GetWindowMinimumSize(window, &minW, &minH);
         m_asked.w = std::max(m_asked.w, minW);
         m_asked.h = std::max(m_asked.h, minH);
-        m_landed = m_kept = m_asked;
+        m_landed = m_asked;
+        m_kept = {m_given.x, m_given.y, m_asked.w, m_asked.h};
         // Taken before the show, so that nothing after the time is counted.
         m_shownAt = SDL_GetTicks();
         m_settling = true;
@@ -121,7 +124,12 @@ void SdlWindow::Hide()
     }
     else if ((flags & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) == SDL_WINDOW_SHOWN &&
              sdl_is_maximized(window)) {
-        m_back = Back{{now.x, now.y}, m_kept, true};
+        SDL_Rect normal = m_kept;
+        if (normal.x == m_given.x && normal.y == m_given.y) {
+            normal.x = m_asked.x;
+            normal.y = m_asked.y;
+        }
+        m_back = Back{{now.x, now.y}, normal, true};
     }
     SDL_HideWindow(window);
 }
@@ -198,6 +206,11 @@ void SdlWindow::GetKeptRect(SDL_Rect* r)
     SDL_GetWindowMinimumSize(window, &minW, &minH);
     r->w = std::max({r->w, minW, 1});
     r->h = std::max({r->h, minH, 1});
+    // Still where SDL centred it, it asks to be centred again.
+    if (r->x == m_asked.x && r->y == m_asked.y) {
+        r->x = m_given.x;
+        r->y = m_given.y;
+    }
 }
 
 void SdlWindow::KeepPlace(SDL_Rect& rect)

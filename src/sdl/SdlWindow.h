@@ -75,6 +75,7 @@ private:
     // kept to each, give or take what its frame adds.
     SDL_Rect m_asked{}, m_landed{};
     bool m_keptPlace = true, m_keptSize = true;
+    SDL_Point m_given{};      // the place as given: SDL's marker, to centre it
     SDL_Rect m_kept{};        // the kept Rect, as last stored in its normal place
     bool m_shown = false;     // whether it has shown once
     bool m_settling = false;  // whether its placing is still learned

@@ -118,26 +118,44 @@ protected:
         })) << "the console fills the screen";
     }
 
-    // The console shown, then hidden and shown again as often as asked: it
-    // comes back to the place it had. Where it first is each time it shows
-    // again goes into seen.
-    void ShowTheConsole(const std::optional<Rect>& at, int hides = 1, std::vector<Rect>* seen = nullptr)
+    // The console shown, maximised if asked, then hidden and shown again as
+    // often as asked: it comes back to the place it had. Where it first is
+    // each time it shows goes into seen. Under a window manager that gives
+    // a window shown by a key the keyboard, it must have it at each show.
+    void ShowTheConsole(const std::optional<Rect>& at, int hides = 1, std::vector<Rect>* seen = nullptr,
+                        bool keyboard = false, bool max = false)
     {
+        const auto focused = [&] {
+            if (keyboard) {
+                ASSERT_TRUE(wait_until([&] { return x.HasFocus(console); }, kWaitMs))
+                    << "the console shown has no keyboard: " << x.Describe();
+            }
+            else {
+                ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowfocus", "--sync", console}));
+            }
+        };
         // Clicked, under a window manager that gives a new window no keyboard.
         ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowfocus", "--sync", window}));
         ASSERT_NO_FATAL_FAILURE(Key("grave"));
         ASSERT_TRUE(WaitIn(console, [](const Image& i) { return shows_text(i, 0, 0, ">", kText); }));
+        if (seen) seen->push_back(x.Rect(console).value_or(Rect{}));
         // Placed for good, as the program takes it.
         std::this_thread::sleep_for(kSettle);
         if (at) {
             ASSERT_NO_FATAL_FAILURE(AssertAt(console, *at, "the console"));
+        }
+        ASSERT_NO_FATAL_FAILURE(focused());
+        if (max) {
+            ASSERT_TRUE(x.Tool({OV_XWIN, "maximize", console}));
+            ASSERT_TRUE(wait_until([&] { return x.Rect(console).value_or(Rect{})[2] > 2000; }, kWaitMs))
+                << "the console fills the screen: " << x.Describe();
         }
         const std::optional<Rect> shown = x.Rect(console);
         ASSERT_TRUE(shown);
 
         for (int hide = 1; hide <= hides; ++hide) {
             std::this_thread::sleep_for(kToggleGap);
-            ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowfocus", "--sync", console}));
+            ASSERT_NO_FATAL_FAILURE(focused());
             ASSERT_NO_FATAL_FAILURE(KeyIn(console, "grave"));
             ASSERT_TRUE(wait_until([&] { return !x.Viewable(console); }, kWaitMs));
             ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowfocus", "--sync", window}));
@@ -147,7 +165,7 @@ protected:
             if (seen) seen->push_back(x.Rect(console).value_or(Rect{}));
         }
         if (hides == 0) return;
-        ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowfocus", "--sync", console}));
+        ASSERT_NO_FATAL_FAILURE(focused());
         ASSERT_NO_FATAL_FAILURE(TypeIn(console, "x"));
         ASSERT_TRUE(WaitIn(console, [](const Image& i) { return shows_text(i, 0, 0, ">x", kText); }));
         ASSERT_NO_FATAL_FAILURE(AssertAt(console, *shown, "the console back"));
@@ -298,33 +316,73 @@ INSTANTIATE_TEST_SUITE_P(
                       Manager{"apart", OV_TESTWM, {"apart"}, false, false}),
     s_named);
 
-class ConsoleUnder : public Desktop, public ::testing::WithParamInterface<Manager> {};
+// The console's case: its saved Rect (none: no settings file at all),
+// whether it shows there, and whether it is maximised before it is hidden.
+struct Showing {
+    const char* name;
+    Manager wm;
+    std::optional<Rect> saved;
+    bool there;
+    bool max;
+};
 
-// Hidden and shown again three times, the console shows where it was each
-// time, is saved there and shows there at the next start.
+void PrintTo(const Showing& s, std::ostream* os) { *os << s.name; }
+std::string s_showing(const ::testing::TestParamInfo<Showing>& info) { return info.param.name; }
+
+class ConsoleUnder : public Desktop, public ::testing::WithParamInterface<Showing> {};
+
+// Hidden and shown again three times, the console shows as it was each
+// time, with the keyboard, is saved as it was asked for and shows where it
+// first did at the next start. Maximised, it comes back maximised, and back
+// at its Rect once restored.
 TEST_P(ConsoleUnder, AConsoleShownAgainComesBackWhereItWasHidden)
 {
-    const Manager& m = GetParam();
-    ASSERT_NO_FATAL_FAILURE(StartWindowManager(m.program, m.args));
-    WriteSettings(s_ini(kMapRect, kConsoleRect));
+    const Showing& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartWindowManager(c.wm.program, c.wm.args));
+    if (c.saved) WriteSettings(s_ini(kMapRect, *c.saved));
+    std::optional<Rect> at;
+    if (c.there) at = c.saved;
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         ASSERT_NO_FATAL_FAILURE(Launch());
         ASSERT_TRUE(WaitFor([](const Image& i) { return bounds(i, kGrid).has_value(); }));
         std::vector<Rect> seen;
-        ASSERT_NO_FATAL_FAILURE(ShowTheConsole(kConsoleRect, run == 1 ? 3 : 0, &seen));
-        for (const Rect& r : seen) EXPECT_EQ(r, kConsoleRect) << "shown again at " << s_text(r);
+        ASSERT_NO_FATAL_FAILURE(ShowTheConsole(at, run == 1 ? 3 : 0, &seen, true, c.max && run == 1));
+        // Once maximised, it shows maximised each time.
+        const size_t first = c.max && run == 1 ? 1 : 0;
+        for (size_t k = first; k < seen.size(); ++k)
+            EXPECT_EQ(seen[k], seen[first]) << "shown at " << s_text(seen[k]) << " at show " << k;
+        at = seen[0];
+        if (c.max && run == 1) {
+            ASSERT_TRUE(x.Tool({OV_XWIN, "restore", console}));
+            ASSERT_NO_FATAL_FAILURE(AssertAt(console, *at, "the console restored"));
+        }
         EXPECT_EQ(Quit(), 0);
-        EXPECT_EQ(s_saved(ini(), "Console"), kConsoleRect) << "saved " << s_text(s_saved(ini(), "Console"));
+        if (c.saved) {
+            EXPECT_EQ(s_saved(ini(), "Console"), c.saved) << "saved " << s_text(s_saved(ini(), "Console"));
+        }
     }
 }
 
 // Metacity, as GNOME's window managers do, leaves a window it lets go of
-// where its frame was; openbox leaves it where it was.
-INSTANTIATE_TEST_SUITE_P(Desktop, ConsoleUnder,
-                         ::testing::Values(Manager{"metacity", OV_METACITY, {}, true, true},
-                                           Manager{"openbox", OV_OPENBOX, {}, true, true}),
-                         s_named);
+// where its frame was, and drops its maximised state; openbox leaves it
+// where it was. With no settings SDL centres the console; a Rect beyond the
+// screen's right edge metacity pulls onto it. Our own keeps the window in
+// its frame while it is hidden, and moves the frame meanwhile.
+INSTANTIATE_TEST_SUITE_P(
+    Desktop, ConsoleUnder,
+    ::testing::Values(Showing{"metacity", {"", OV_METACITY, {}, true, true}, kConsoleRect, true, false},
+                      Showing{"openbox", {"", OV_OPENBOX, {}, true, true}, kConsoleRect, true, false},
+                      Showing{"metacity_first", {"", OV_METACITY, {}, true, true}, std::nullopt, false, false},
+                      Showing{"metacity_offscreen",
+                              {"", OV_METACITY, {}, true, true},
+                              Rect{2700, 300, 640, 480},
+                              false,
+                              false},
+                      Showing{"metacity_maximised", {"", OV_METACITY, {}, true, true}, kConsoleRect, true, true},
+                      Showing{"openbox_maximised", {"", OV_OPENBOX, {}, true, true}, kConsoleRect, true, true},
+                      Showing{"kept", {"", OV_TESTWM, {"kept"}, false, true}, kConsoleRect, true, false}),
+    s_showing);
 
 // Something may move a window before it shows, as one window manager does
 // with every new window: what the window asked for is still the Rect the

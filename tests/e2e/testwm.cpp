@@ -1,15 +1,19 @@
-// A window manager of the end-to-end tests, in one of two ways that some
+// A window manager of the end-to-end tests, in one of three ways that some
 // desktops place windows:
 //   testwm late    shows a window where it asks to be, then a tenth of a
 //                  second later moves its frame down by the title bar's
 //                  height, telling the window nothing, and only then tells
 //                  the frame's extents;
 //   testwm apart   puts a window that would cover another beside it, at
-//                  once, and any other where it asks to be.
+//                  once, and any other where it asks to be;
+//   testwm kept    shows a window where it asks to be, below a title bar;
+//                  one that is withdrawn it keeps in its frame, which it
+//                  moves down by the title bar's height meanwhile and back
+//                  when the window is shown again.
 // A window's later moves, asked for by a program such as xdotool, put the
 // frame's corner at the place asked, whatever the window's gravity, and are
 // told to the window as the conventions say. A window that is withdrawn is
-// left where its frame was.
+// otherwise left where its frame was.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -33,11 +37,13 @@ struct Client {
     Window frame;
     bool placed;
     Clock::time_point due;
+    bool hidden;  // kept: withdrawn, in its frame moved down
 };
 
 Display* d = nullptr;
 Window root = None;
 bool s_apart = false;
+bool s_kept = false;
 int s_title = kTitleBar;  // the title bar's height; none apart
 std::map<Window, Client> s_clients;
 
@@ -100,8 +106,9 @@ void s_manage(Window w)
     XMapWindow(d, frame);
     s_state(w, NormalState);
     XSetInputFocus(d, w, RevertToPointerRoot, CurrentTime);
-    s_clients[w] = {frame, s_apart, Clock::now() + kLate};
+    s_clients[w] = {frame, s_apart || s_kept, Clock::now() + kLate, false};
     if (s_apart) s_tell(w);
+    if (s_kept) s_extents(w, s_title);
 }
 
 void s_place(Window w, Client& c)
@@ -112,12 +119,34 @@ void s_place(Window w, Client& c)
     c.placed = true;
 }
 
+// Kept in its frame, which is taken down meanwhile, or shown again there.
+void s_keep(Window w, Client& c, bool hide)
+{
+    XWindowAttributes f;
+    if (!XGetWindowAttributes(d, c.frame, &f)) return;
+    c.hidden = hide;
+    if (hide) XUnmapWindow(d, c.frame);
+    XMoveWindow(d, c.frame, f.x, f.y + (hide ? s_title : -s_title));
+    if (hide) {
+        XDeleteProperty(d, w, XInternAtom(d, "WM_STATE", False));
+        return;
+    }
+    XMapWindow(d, w);
+    XMapWindow(d, c.frame);
+    s_state(w, NormalState);
+    XSetInputFocus(d, w, RevertToPointerRoot, CurrentTime);
+}
+
 // Back on the root where its frame was, as many window managers let a
 // window go: shown again, it comes back to the same place.
 void s_release(Window w, bool destroyed)
 {
     const auto it = s_clients.find(w);
     if (it == s_clients.end()) return;
+    if (s_kept && !destroyed) {
+        s_keep(w, it->second, true);
+        return;
+    }
     XWindowAttributes f;
     if (!destroyed && XGetWindowAttributes(d, it->second.frame, &f)) {
         XReparentWindow(d, w, root, f.x, f.y);
@@ -154,8 +183,12 @@ void s_handle(const XEvent& e)
 {
     switch (e.type) {
     case MapRequest:
-        if (s_clients.count(e.xmaprequest.window) == 0) s_manage(e.xmaprequest.window);
+    {
+        const Window w = e.xmaprequest.window;
+        if (s_clients.count(w) == 0) s_manage(w);
+        else if (s_clients[w].hidden) s_keep(w, s_clients[w], false);
         break;
+    }
     case ConfigureRequest: s_configure(e.xconfigurerequest); break;
     case UnmapNotify:
         // The window's own unmap, seen from its frame: it is withdrawn.
@@ -173,11 +206,12 @@ void s_handle(const XEvent& e)
 int main(int argc, char* argv[])
 {
     const std::string way = argc > 1 ? argv[1] : "";
-    if (way != "late" && way != "apart") {
-        std::fprintf(stderr, "usage: testwm late | apart\n");
+    if (way != "late" && way != "apart" && way != "kept") {
+        std::fprintf(stderr, "usage: testwm late | apart | kept\n");
         return 2;
     }
     s_apart = way == "apart";
+    s_kept = way == "kept";
     if (s_apart) s_title = 0;
     d = XOpenDisplay(nullptr);
     if (!d) return 1;
