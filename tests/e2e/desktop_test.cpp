@@ -367,13 +367,15 @@ TEST_P(ConsoleUnder, AConsoleShownAgainComesBackWhereItWasHidden)
 // Metacity, as GNOME's window managers do, leaves a window it lets go of
 // where its frame was, and drops its maximised state; openbox leaves it
 // where it was. With no settings SDL centres the console; a Rect beyond the
-// screen's right edge metacity pulls onto it. Our own keeps the window in
+// screen's right edge metacity pulls onto it. fvwm3 shows a window lower
+// than it asks to be. Our own keeps the window in
 // its frame while it is hidden, and moves the frame meanwhile.
 INSTANTIATE_TEST_SUITE_P(
     Desktop, ConsoleUnder,
     ::testing::Values(Showing{"metacity", {"", OV_METACITY, {}, true, true}, kConsoleRect, true, false},
                       Showing{"openbox", {"", OV_OPENBOX, {}, true, true}, kConsoleRect, true, false},
                       Showing{"metacity_first", {"", OV_METACITY, {}, true, true}, std::nullopt, false, false},
+                      Showing{"fvwm3_first", {"", OV_FVWM3, {}, false, false}, std::nullopt, false, false},
                       Showing{"metacity_offscreen",
                               {"", OV_METACITY, {}, true, true},
                               Rect{2700, 300, 640, 480},

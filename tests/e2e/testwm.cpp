@@ -9,7 +9,8 @@
 //   testwm kept    shows a window where it asks to be, below a title bar;
 //                  one that is withdrawn it keeps in its frame, which it
 //                  moves down by the title bar's height meanwhile and back
-//                  when the window is shown again.
+//                  up when the window is shown again, unless the window
+//                  asked for a place meanwhile: the frame's corner has it.
 // A window's later moves, asked for by a program such as xdotool, put the
 // frame's corner at the place asked, whatever the window's gravity, and are
 // told to the window as the conventions say. A window that is withdrawn is
@@ -37,7 +38,8 @@ struct Client {
     Window frame;
     bool placed;
     Clock::time_point due;
-    bool hidden;  // kept: withdrawn, in its frame moved down
+    bool hidden;    // kept: withdrawn, in its frame moved down
+    bool moveBack;  // kept: the frame goes back up as it shows
 };
 
 Display* d = nullptr;
@@ -106,7 +108,7 @@ void s_manage(Window w)
     XMapWindow(d, frame);
     s_state(w, NormalState);
     XSetInputFocus(d, w, RevertToPointerRoot, CurrentTime);
-    s_clients[w] = {frame, s_apart || s_kept, Clock::now() + kLate, false};
+    s_clients[w] = {frame, s_apart || s_kept, Clock::now() + kLate, false, false};
     if (s_apart) s_tell(w);
     if (s_kept) s_extents(w, s_title);
 }
@@ -124,9 +126,9 @@ void s_keep(Window w, Client& c, bool hide)
 {
     XWindowAttributes f;
     if (!XGetWindowAttributes(d, c.frame, &f)) return;
-    c.hidden = hide;
+    if (hide || c.moveBack) XMoveWindow(d, c.frame, f.x, f.y + (hide ? s_title : -s_title));
+    c.hidden = c.moveBack = hide;
     if (hide) XUnmapWindow(d, c.frame);
-    XMoveWindow(d, c.frame, f.x, f.y + (hide ? s_title : -s_title));
     if (hide) {
         XDeleteProperty(d, w, XInternAtom(d, "WM_STATE", False));
         return;
@@ -172,6 +174,7 @@ void s_configure(const XConfigureRequestEvent& r)
     XResizeWindow(d, r.window, static_cast<unsigned>(w), static_cast<unsigned>(h));
     XWindowAttributes f;
     if (!XGetWindowAttributes(d, it->second.frame, &f)) return;
+    if (r.value_mask & (CWX | CWY)) it->second.moveBack = false;
     const int x = (r.value_mask & CWX) ? r.x : f.x;
     const int y = (r.value_mask & CWY) ? r.y : f.y;
     XMoveResizeWindow(d, it->second.frame, x, y, static_cast<unsigned>(w),
