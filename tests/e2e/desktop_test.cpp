@@ -437,6 +437,53 @@ TEST_F(Desktop, AWindowMovedAsSoonAsItShowsIsSavedWhereItWasTaken)
     EXPECT_EQ(s_saved(ini(), "Console"), dragged) << "saved " << s_text(s_saved(ini(), "Console"));
 }
 
+// Where a button is held down on another window, from before the start
+// until the console has shown.
+struct Held {
+    Manager wm;
+    const char* at;  // xmessage's -geometry
+};
+
+void PrintTo(const Held& h, std::ostream* os) { *os << h.wm.name; }
+std::string s_held(const ::testing::TestParamInfo<Held>& info) { return info.param.wm.name; }
+
+class ButtonHeld : public Desktop, public ::testing::WithParamInterface<Held> {};
+
+// The button drags neither window: what the window manager adds to each as
+// it places it is learned. The console is saved as it asked to be, and the
+// map window where it is moved to later.
+TEST_P(ButtonHeld, AButtonHeldElsewhereAsTheWindowsShowIsNoDrag)
+{
+    const Held& h = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartWindowManager(h.wm.program, h.wm.args));
+    WriteSettings(s_ini(kMapClear, kConsoleRect));
+    Proc note({OV_XMESSAGE, "-geometry", h.at, "held"}, environment({}, {"DISPLAY=" + x.display()}));
+    std::string held;
+    ASSERT_TRUE(wait_until([&] { return !(held = x.FindWindow("xmessage")).empty() && x.Viewable(held); }, kWaitMs))
+        << x.Describe();
+    const auto r = x.Rect(held);
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(x.Tool({OV_XDOTOOL, "mousemove", std::to_string((*r)[0] + (*r)[2] / 2),
+                        std::to_string((*r)[1] + (*r)[3] / 2), "mousedown", "1"}));
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_TRUE(WaitFor([](const Image& i) { return bounds(i, kGrid).has_value(); }));
+    ASSERT_NO_FATAL_FAILURE(ShowTheConsole(std::nullopt, 0));
+    ASSERT_TRUE(x.Tool({OV_XDOTOOL, "mouseup", "1"}));
+    const Rect moved{200, 150, 1000, 700};
+    ASSERT_NO_FATAL_FAILURE(MoveAndResize(window, moved));
+    EXPECT_EQ(Quit(), 0);
+    EXPECT_EQ(s_saved(ini(), "Window"), moved) << "saved " << s_text(s_saved(ini(), "Window"));
+    EXPECT_EQ(s_saved(ini(), "Console"), kConsoleRect) << "saved " << s_text(s_saved(ini(), "Console"));
+}
+
+// mwm frames a window before it shows: the console shows under the
+// pointer. Our own moves its frame a tenth of a second after it shows,
+// with the pointer in the screen's corner.
+INSTANTIATE_TEST_SUITE_P(Desktop, ButtonHeld,
+                         ::testing::Values(Held{{"mwm", OV_MWM, {}, false, false}, "+1400+450"},
+                                           Held{{"late", OV_TESTWM, {"late"}, false, false}, "+0+0"}),
+                         s_held);
+
 // SDL's own Wayland driver, under weston drawing into a window of the test's
 // X server. Wayland tells no program where its windows are.
 TEST_F(Desktop, RunsOnWaylandAndKeepsThePlacesItIsNotTold)
