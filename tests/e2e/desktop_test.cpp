@@ -92,10 +92,11 @@ protected:
             << "moved and resized from " << s_text(from) << " to " << s_text(now);
     }
 
-    // Opened maximised under openbox, then taken back to its normal size.
-    void StartMaximisedAndRestore()
+    // Opened maximised under openbox, or another, then taken back to its
+    // normal size.
+    void StartMaximisedAndRestore(const char* program = OV_OPENBOX, const Strings& args = {})
     {
-        ASSERT_NO_FATAL_FAILURE(StartWindowManager());
+        ASSERT_NO_FATAL_FAILURE(StartWindowManager(program, args));
         WriteSettings("[Window]\nRect=300 400 800 600\nMax=1\n");
         ASSERT_NO_FATAL_FAILURE(Launch());
         ASSERT_TRUE(WaitFor([](const Image& i) { return i.w > 2000 && bounds(i, kGrid); }))
@@ -566,6 +567,47 @@ TEST_F(Desktop, AQuitWhileMinimisedKeepsTheWindowNoLongerMaximised)
     ASSERT_NO_FATAL_FAILURE(StartMaximisedAndRestore());
     ASSERT_TRUE(x.Tool({OV_XDOTOOL, "windowminimize", "--sync", window}));
     ASSERT_TRUE(wait_until([&] { return !x.Viewable(window); }, kWaitMs)) << "the map window is minimised";
+    EXPECT_EQ(Quit(), 0);
+    expect_saved(ini(), {{"Window", "Rect", "300 400 800 600"}, {"Window", "Max", "0"}});
+}
+
+// Our own window manager tells the window's state a second after each
+// resize: the size the window has maximised is none of its normal Rect,
+// whether the program maximised it as it started or the user did.
+TEST_F(Desktop, AMaximiseToldLateKeepsTheWindowsNormalRect)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindowManager(OV_TESTWM, {"late"}));
+    const auto told = [&](bool max) {
+        std::optional<std::string> state;
+        ASSERT_TRUE(wait_until(
+            [&] {
+                return (state = x.Tool({OV_XWIN, "state", window})) &&
+                       (state->find("MAXIMIZED") != std::string::npos) == max;
+            },
+            kWaitMs))
+            << "the window's state: " << state.value_or("(xwin state failed)");
+    };
+    const auto wide = [](const Image& i) { return i.w > 2000 && bounds(i, kGrid); };
+    const auto normal = [](const Image& i) { return i.w == 800 && bounds(i, kGrid); };
+    WriteSettings("[Window]\nRect=300 400 800 600\nMax=1\n");
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_TRUE(WaitFor(wide)) << "the map window starts maximised";
+    ASSERT_NO_FATAL_FAILURE(told(true));
+    EXPECT_EQ(Quit(), 0);
+    expect_saved(ini(), {{"Window", "Rect", "300 400 800 600"}, {"Window", "Max", "1"}});
+
+    WriteSettings("[Window]\nRect=300 400 800 600\n");
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_TRUE(WaitFor(normal));
+    // Placed for good, as the program takes it: a change in the first moments
+    // may be the window manager's own.
+    std::this_thread::sleep_for(kSettle);
+    ASSERT_TRUE(x.Tool({OV_XWIN, "maximize", window}));
+    ASSERT_TRUE(WaitFor(wide)) << "the map window maximised";
+    ASSERT_NO_FATAL_FAILURE(told(true));
+    ASSERT_TRUE(x.Tool({OV_XWIN, "restore", window}));
+    ASSERT_TRUE(WaitFor(normal)) << "the map window back at its normal size";
+    ASSERT_NO_FATAL_FAILURE(told(false));
     EXPECT_EQ(Quit(), 0);
     expect_saved(ini(), {{"Window", "Rect", "300 400 800 600"}, {"Window", "Max", "0"}});
 }

@@ -13,7 +13,9 @@
 //                  asked for a place meanwhile: the frame's corner has it.
 // A window's later moves, asked for by a program such as xdotool, put the
 // frame's corner at the place asked, whatever the window's gravity, and are
-// told to the window as the conventions say. A window that is withdrawn is
+// told to the window as the conventions say. Asked to maximise a window, or
+// to take it back, it resizes it at once and tells the window's state a
+// second later. A window that is withdrawn is
 // otherwise left where its frame was.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -23,6 +25,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <poll.h>
 #include <string>
 
@@ -33,6 +36,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kTitleBar = 23;  // late: above each window
 constexpr int kApart = 10;     // apart: between a window and the one it would cover
 constexpr auto kLate = std::chrono::milliseconds(100);
+constexpr auto kStateLate = std::chrono::seconds(1);
 
 struct Client {
     Window frame;
@@ -40,6 +44,9 @@ struct Client {
     Clock::time_point due;
     bool hidden;    // kept: withdrawn, in its frame moved down
     bool moveBack;  // kept: the frame goes back up as it shows
+    bool max;       // maximised; its state is told at stateDue
+    XWindowAttributes normal;
+    std::optional<Clock::time_point> stateDue;
 };
 
 Display* d = nullptr;
@@ -108,7 +115,7 @@ void s_manage(Window w)
     XMapWindow(d, frame);
     s_state(w, NormalState);
     XSetInputFocus(d, w, RevertToPointerRoot, CurrentTime);
-    s_clients[w] = {frame, s_apart || s_kept, Clock::now() + kLate, false, false};
+    s_clients[w] = {frame, s_apart || s_kept, Clock::now() + kLate, false, false, false, {}, std::nullopt};
     if (s_apart) s_tell(w);
     if (s_kept) s_extents(w, s_title);
 }
@@ -116,7 +123,7 @@ void s_manage(Window w)
 void s_place(Window w, Client& c)
 {
     XWindowAttributes a;
-    if (XGetWindowAttributes(d, c.frame, &a)) XMoveWindow(d, c.frame, a.x, a.y + s_title);
+    if (!c.max && XGetWindowAttributes(d, c.frame, &a)) XMoveWindow(d, c.frame, a.x, a.y + s_title);
     s_extents(w, s_title);
     c.placed = true;
 }
@@ -182,6 +189,45 @@ void s_configure(const XConfigureRequestEvent& r)
     s_tell(r.window);
 }
 
+Atom s_atom(const char* name) { return XInternAtom(d, name, False); }
+
+// Maximised to the whole screen, or back to where and as it was.
+void s_maximize(Window w, Client& c, bool max)
+{
+    if (max == c.max) return;
+    XWindowAttributes f;
+    if (!XGetWindowAttributes(d, c.frame, &f)) return;
+    if (max) c.normal = f;
+    const XWindowAttributes to = max ? XWindowAttributes{} : c.normal;
+    const int width = max ? DisplayWidth(d, DefaultScreen(d)) : to.width;
+    const int height = max ? DisplayHeight(d, DefaultScreen(d)) : to.height;
+    XMoveResizeWindow(d, c.frame, to.x, to.y, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XResizeWindow(d, w, static_cast<unsigned>(width), static_cast<unsigned>(height - s_title));
+    s_tell(w);
+    c.max = max;
+    c.stateDue = Clock::now() + kStateLate;
+}
+
+void s_tellState(Window w, Client& c)
+{
+    const Atom state = s_atom("_NET_WM_STATE");
+    const long both[2] = {static_cast<long>(s_atom("_NET_WM_STATE_MAXIMIZED_VERT")),
+                          static_cast<long>(s_atom("_NET_WM_STATE_MAXIMIZED_HORZ"))};
+    XChangeProperty(d, w, state, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(both),
+                    c.max ? 2 : 0);
+    c.stateDue.reset();
+}
+
+void s_message(const XClientMessageEvent& m)
+{
+    const auto it = s_clients.find(m.window);
+    if (it == s_clients.end() || m.message_type != s_atom("_NET_WM_STATE") ||
+        static_cast<Atom>(m.data.l[1]) != s_atom("_NET_WM_STATE_MAXIMIZED_VERT"))
+        return;
+    const long action = m.data.l[0];  // remove, add or toggle
+    s_maximize(m.window, it->second, action == 2 ? !it->second.max : action == 1);
+}
+
 void s_handle(const XEvent& e)
 {
     switch (e.type) {
@@ -200,6 +246,7 @@ void s_handle(const XEvent& e)
             s_release(e.xunmap.window, false);
         break;
     case DestroyNotify: s_release(e.xdestroywindow.window, true); break;
+    case ClientMessage: s_message(e.xclient); break;
     default: break;
     }
 }
@@ -221,18 +268,25 @@ int main(int argc, char* argv[])
     XSetErrorHandler(s_ignore);
     root = DefaultRootWindow(d);
     XSelectInput(d, root, SubstructureRedirectMask | SubstructureNotifyMask);
+    const long supported[3] = {static_cast<long>(s_atom("_NET_WM_STATE")),
+                               static_cast<long>(s_atom("_NET_WM_STATE_MAXIMIZED_VERT")),
+                               static_cast<long>(s_atom("_NET_WM_STATE_MAXIMIZED_HORZ"))};
+    XChangeProperty(d, root, s_atom("_NET_SUPPORTED"), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(supported), 3);
     XSync(d, False);
     for (;;) {
         int wait = -1;
         const auto now = Clock::now();
-        for (auto& [w, c] : s_clients) {
-            if (c.placed) continue;
-            if (c.due <= now) {
-                s_place(w, c);
-                continue;
-            }
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(c.due - now).count() + 1;
+        // Whether the time has come, or else how long until it does.
+        const auto due = [&](Clock::time_point t) {
+            if (t <= now) return true;
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(t - now).count() + 1;
             wait = wait < 0 ? static_cast<int>(ms) : std::min(wait, static_cast<int>(ms));
+            return false;
+        };
+        for (auto& [w, c] : s_clients) {
+            if (!c.placed && due(c.due)) s_place(w, c);
+            if (c.stateDue && due(*c.stateDue)) s_tellState(w, c);
         }
         XFlush(d);
         if (!XPending(d)) {
