@@ -109,17 +109,22 @@ void SdlWindow::Hide()
     Settle();
     const Uint32 flags = SDL_GetWindowFlags(window);
     SDL_Rect now;
+    int border = 0;
     m_back.reset();
     // Only where the video driver tells where the window is.
-    if (!sdl_client_rect(window, now)) {
+    if (!sdl_client_rect(window, now, &border)) {
         SDL_HideWindow(window);
         return;
     }
     if (IsNormal()) {
         // One that kept to the place asked for adds the same again; one that
-        // placed the window its own way is asked for where it was.
+        // placed the window its own way is asked for where it was, as the
+        // place asked for is the corner of the window's X border.
         SDL_Point ask{now.x, now.y};
-        if (m_keptPlace) s_keep(ask.x, ask.y, m_asked.x, m_asked.y, m_landed.x, m_landed.y, true);
+        if (m_keptPlace)
+            s_keep(ask.x, ask.y, m_asked.x, m_asked.y, m_landed.x, m_landed.y, true);
+        else
+            ask = {now.x - border, now.y - border};
         m_back = Back{{now.x, now.y}, {ask.x, ask.y, now.w, now.h}, false};
     }
     else if ((flags & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) == SDL_WINDOW_SHOWN &&

@@ -49,3 +49,19 @@ TEST_F(SdlWindowTest, AWindowTheDriverCannotMakeIsReported)
     EXPECT_EQ(w.Create("t", &r, SDL_WINDOW_HIDDEN | SDL_WINDOW_VULKAN, SDL_RENDERER_SOFTWARE), 101);
     EXPECT_EQ(w.window, nullptr);
 }
+
+// Left where SDL centred it, a window keeps asking to be centred, so that
+// it is centred again on a display of another size.
+TEST_F(SdlWindowTest, AWindowLeftWhereItWasCentredKeepsTheMarker)
+{
+    SdlWindow w;
+    SDL_Rect r = {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), 320, 200};
+    ASSERT_EQ(w.Create("t", &r, SDL_WINDOW_HIDDEN, SDL_RENDERER_SOFTWARE), 0);
+    w.Show();
+    SDL_Rect kept{};
+    w.GetKeptRect(&kept);
+    EXPECT_EQ(kept.x, r.x);
+    EXPECT_EQ(kept.y, r.y);
+    EXPECT_EQ(kept.w, 320);
+    EXPECT_EQ(kept.h, 200);
+}
