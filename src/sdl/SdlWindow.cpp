@@ -127,7 +127,8 @@ void SdlWindow::Hide()
             ask = {now.x - border, now.y - border};
         m_back = Back{{now.x, now.y}, {ask.x, ask.y, now.w, now.h}, false};
     }
-    else if ((flags & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) == SDL_WINDOW_SHOWN &&
+    else if ((flags & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) ==
+                 SDL_WINDOW_SHOWN &&
              sdl_is_maximized(window)) {
         SDL_Rect normal = m_kept;
         if (normal.x == m_given.x && normal.y == m_given.y) {
@@ -141,7 +142,8 @@ void SdlWindow::Hide()
 
 bool SdlWindow::IsNormal()
 {
-    const Uint32 away = SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN;
+    const Uint32 away =
+        SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN;
     // SDL marks a window maximised as soon as it asks for it, the window
     // manager once it has; a window between the two is neither normal.
     const Uint32 flags = SDL_GetWindowFlags(window);

@@ -284,7 +284,8 @@ void sdl_ask_maximized(SDL_Window* w, const SDL_Rect& normal)
     Display* d = nullptr;
     Window x = None;
     if (!s_x11(w, d, x) || s_topLevel(d, x) != x) return;
-    XMoveResizeWindow(d, x, s_coordinate(normal.x), s_coordinate(normal.y), s_side(normal.w), s_side(normal.h));
+    XMoveResizeWindow(d, x, s_coordinate(normal.x), s_coordinate(normal.y), s_side(normal.w),
+                      s_side(normal.h));
     // A withdrawn window sets its state itself; the window manager reads it
     // when the window is mapped.
     const Atom state = XInternAtom(d, "_NET_WM_STATE", False);
@@ -293,8 +294,8 @@ void sdl_ask_maximized(SDL_Window* w, const SDL_Rect& normal)
         const Atom a = XInternAtom(d, name, False);
         if (!s_holds(atoms, a)) atoms.push_back(a);
     }
-    XChangeProperty(d, x, state, XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(atoms.data()),
-                    static_cast<int>(atoms.size()));
+    XChangeProperty(d, x, state, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(atoms.data()), static_cast<int>(atoms.size()));
 }
 
 bool sdl_pointer_drags(SDL_Window* w)

@@ -373,18 +373,16 @@ TEST_P(ConsoleUnder, AConsoleShownAgainComesBackWhereItWasHidden)
 // its frame while it is hidden, and moves the frame meanwhile.
 INSTANTIATE_TEST_SUITE_P(
     Desktop, ConsoleUnder,
-    ::testing::Values(Showing{"metacity", {"", OV_METACITY, {}, true, true}, kConsoleRect, true, false},
-                      Showing{"openbox", {"", OV_OPENBOX, {}, true, true}, kConsoleRect, true, false},
-                      Showing{"metacity_first", {"", OV_METACITY, {}, true, true}, std::nullopt, false, false},
-                      Showing{"fvwm3_first", {"", OV_FVWM3, {}, false, false}, std::nullopt, false, false},
-                      Showing{"metacity_offscreen",
-                              {"", OV_METACITY, {}, true, true},
-                              Rect{2700, 300, 640, 480},
-                              false,
-                              false},
-                      Showing{"metacity_maximised", {"", OV_METACITY, {}, true, true}, kConsoleRect, true, true},
-                      Showing{"openbox_maximised", {"", OV_OPENBOX, {}, true, true}, kConsoleRect, true, true},
-                      Showing{"kept", {"", OV_TESTWM, {"kept"}, false, true}, kConsoleRect, true, false}),
+    ::testing::Values(
+        Showing{"metacity", {"", OV_METACITY, {}, true, true}, kConsoleRect, true, false},
+        Showing{"openbox", {"", OV_OPENBOX, {}, true, true}, kConsoleRect, true, false},
+        Showing{"metacity_first", {"", OV_METACITY, {}, true, true}, std::nullopt, false, false},
+        Showing{"fvwm3_first", {"", OV_FVWM3, {}, false, false}, std::nullopt, false, false},
+        Showing{
+            "metacity_offscreen", {"", OV_METACITY, {}, true, true}, Rect{2700, 300, 640, 480}, false, false},
+        Showing{"metacity_maximised", {"", OV_METACITY, {}, true, true}, kConsoleRect, true, true},
+        Showing{"openbox_maximised", {"", OV_OPENBOX, {}, true, true}, kConsoleRect, true, true},
+        Showing{"kept", {"", OV_TESTWM, {"kept"}, false, true}, kConsoleRect, true, false}),
     s_showing);
 
 // Something may move a window before it shows, as one window manager does
@@ -460,7 +458,8 @@ TEST_P(ButtonHeld, AButtonHeldElsewhereAsTheWindowsShowIsNoDrag)
     WriteSettings(s_ini(kMapClear, kConsoleRect));
     Proc note({OV_XMESSAGE, "-geometry", h.at, "held"}, environment({}, {"DISPLAY=" + x.display()}));
     std::string held;
-    ASSERT_TRUE(wait_until([&] { return !(held = x.FindWindow("xmessage")).empty() && x.Viewable(held); }, kWaitMs))
+    ASSERT_TRUE(
+        wait_until([&] { return !(held = x.FindWindow("xmessage")).empty() && x.Viewable(held); }, kWaitMs))
         << x.Describe();
     const auto r = x.Rect(held);
     ASSERT_TRUE(r);

@@ -231,11 +231,12 @@ void s_message(const XClientMessageEvent& m)
 void s_handle(const XEvent& e)
 {
     switch (e.type) {
-    case MapRequest:
-    {
+    case MapRequest: {
         const Window w = e.xmaprequest.window;
-        if (s_clients.count(w) == 0) s_manage(w);
-        else if (s_clients[w].hidden) s_keep(w, s_clients[w], false);
+        if (s_clients.count(w) == 0)
+            s_manage(w);
+        else if (s_clients[w].hidden)
+            s_keep(w, s_clients[w], false);
         break;
     }
     case ConfigureRequest: s_configure(e.xconfigurerequest); break;

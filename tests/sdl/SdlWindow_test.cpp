@@ -55,7 +55,8 @@ TEST_F(SdlWindowTest, AWindowTheDriverCannotMakeIsReported)
 TEST_F(SdlWindowTest, AWindowLeftWhereItWasCentredKeepsTheMarker)
 {
     SdlWindow w;
-    SDL_Rect r = {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), 320, 200};
+    SDL_Rect r = {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), 320,
+                  200};
     ASSERT_EQ(w.Create("t", &r, SDL_WINDOW_HIDDEN, SDL_RENDERER_SOFTWARE), 0);
     w.Show();
     SDL_Rect kept{};
