@@ -107,6 +107,19 @@ protected:
             << "the map window back at its normal size";
     }
 
+    // Until the window manager says the map window is maximised, or not.
+    void AwaitMaximised(bool max)
+    {
+        std::optional<std::string> state;
+        ASSERT_TRUE(wait_until(
+            [&] {
+                return (state = x.Tool({OV_XWIN, "state", window})) &&
+                       (state->find("MAXIMIZED") != std::string::npos) == max;
+            },
+            kWaitMs))
+            << "the window's state: " << state.value_or("(xwin state failed)");
+    }
+
     // The console shown at its saved place, then maximised by the window manager.
     void MaximiseTheConsole()
     {
@@ -576,22 +589,12 @@ TEST_F(Desktop, AQuitWhileMinimisedKeepsTheWindowNoLongerMaximised)
 TEST_F(Desktop, AMaximiseToldLateKeepsTheWindowsNormalRect)
 {
     ASSERT_NO_FATAL_FAILURE(StartWindowManager(OV_TESTWM, {"late"}));
-    const auto told = [&](bool max) {
-        std::optional<std::string> state;
-        ASSERT_TRUE(wait_until(
-            [&] {
-                return (state = x.Tool({OV_XWIN, "state", window})) &&
-                       (state->find("MAXIMIZED") != std::string::npos) == max;
-            },
-            kWaitMs))
-            << "the window's state: " << state.value_or("(xwin state failed)");
-    };
     const auto wide = [](const Image& i) { return i.w > 2000 && bounds(i, kGrid); };
     const auto normal = [](const Image& i) { return i.w == 800 && bounds(i, kGrid); };
     WriteSettings("[Window]\nRect=300 400 800 600\nMax=1\n");
     ASSERT_NO_FATAL_FAILURE(Launch());
     ASSERT_TRUE(WaitFor(wide)) << "the map window starts maximised";
-    ASSERT_NO_FATAL_FAILURE(told(true));
+    ASSERT_NO_FATAL_FAILURE(AwaitMaximised(true));
     EXPECT_EQ(Quit(), 0);
     expect_saved(ini(), {{"Window", "Rect", "300 400 800 600"}, {"Window", "Max", "1"}});
 
@@ -603,10 +606,10 @@ TEST_F(Desktop, AMaximiseToldLateKeepsTheWindowsNormalRect)
     std::this_thread::sleep_for(kSettle);
     ASSERT_TRUE(x.Tool({OV_XWIN, "maximize", window}));
     ASSERT_TRUE(WaitFor(wide)) << "the map window maximised";
-    ASSERT_NO_FATAL_FAILURE(told(true));
+    ASSERT_NO_FATAL_FAILURE(AwaitMaximised(true));
     ASSERT_TRUE(x.Tool({OV_XWIN, "restore", window}));
     ASSERT_TRUE(WaitFor(normal)) << "the map window back at its normal size";
-    ASSERT_NO_FATAL_FAILURE(told(false));
+    ASSERT_NO_FATAL_FAILURE(AwaitMaximised(false));
     EXPECT_EQ(Quit(), 0);
     expect_saved(ini(), {{"Window", "Rect", "300 400 800 600"}, {"Window", "Max", "0"}});
 }
@@ -619,14 +622,7 @@ TEST_F(Desktop, ADisplayGoneAfterARestoreKeepsTheWindowNoLongerMaximised)
     // SDL learns of the restore from the window's state, which openbox may
     // change after the resize; a key sent after that change reaches the
     // program after it too.
-    std::optional<std::string> state;
-    ASSERT_TRUE(wait_until(
-        [&] {
-            return (state = x.Tool({OV_XWIN, "state", window})) &&
-                   state->find("MAXIMIZED") == std::string::npos;
-        },
-        kWaitMs))
-        << "the window's state: " << state.value_or("(xwin state failed)");
+    ASSERT_NO_FATAL_FAILURE(AwaitMaximised(false));
     ASSERT_NO_FATAL_FAILURE(HideThePanel());
     x.Stop();
     EXPECT_EQ(app->Wait(kWaitMs).value_or(-1), 1) << "the program ends, failing";

@@ -15,8 +15,8 @@
 // frame's corner at the place asked, whatever the window's gravity, and are
 // told to the window as the conventions say. Asked to maximise a window, or
 // to take it back, it resizes it at once and tells the window's state a
-// second later. A window that is withdrawn is
-// otherwise left where its frame was.
+// second later. A window that is withdrawn is otherwise left where its
+// frame was.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -135,8 +135,8 @@ void s_keep(Window w, Client& c, bool hide)
     if (!XGetWindowAttributes(d, c.frame, &f)) return;
     if (hide || c.moveBack) XMoveWindow(d, c.frame, f.x, f.y + (hide ? s_title : -s_title));
     c.hidden = c.moveBack = hide;
-    if (hide) XUnmapWindow(d, c.frame);
     if (hide) {
+        XUnmapWindow(d, c.frame);
         XDeleteProperty(d, w, XInternAtom(d, "WM_STATE", False));
         return;
     }
