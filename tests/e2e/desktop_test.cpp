@@ -92,11 +92,10 @@ protected:
             << "moved and resized from " << s_text(from) << " to " << s_text(now);
     }
 
-    // Opened maximised under openbox, or another, then taken back to its
-    // normal size.
-    void StartMaximisedAndRestore(const char* program = OV_OPENBOX, const Strings& args = {})
+    // Opened maximised under openbox, then taken back to its normal size.
+    void StartMaximisedAndRestore()
     {
-        ASSERT_NO_FATAL_FAILURE(StartWindowManager(program, args));
+        ASSERT_NO_FATAL_FAILURE(StartWindowManager());
         WriteSettings("[Window]\nRect=300 400 800 600\nMax=1\n");
         ASSERT_NO_FATAL_FAILURE(Launch());
         ASSERT_TRUE(WaitFor([](const Image& i) { return i.w > 2000 && bounds(i, kGrid); }))
@@ -382,8 +381,8 @@ TEST_P(ConsoleUnder, AConsoleShownAgainComesBackWhereItWasHidden)
 // where its frame was, and drops its maximised state; openbox leaves it
 // where it was. With no settings SDL centres the console; a Rect beyond the
 // screen's right edge metacity pulls onto it. fvwm3 shows a window lower
-// than it asks to be. Our own keeps the window in
-// its frame while it is hidden, and moves the frame meanwhile.
+// than it asks to be. Our own keeps the window in its frame while it is
+// hidden, and moves the frame meanwhile.
 INSTANTIATE_TEST_SUITE_P(
     Desktop, ConsoleUnder,
     ::testing::Values(
