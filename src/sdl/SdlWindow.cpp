@@ -107,15 +107,16 @@ void SdlWindow::Show()
 void SdlWindow::Hide()
 {
     Settle();
-    const Uint32 flags = SDL_GetWindowFlags(window);
+    m_back = WayBack();
+    SDL_HideWindow(window);
+}
+
+std::optional<SdlWindow::Back> SdlWindow::WayBack()
+{
     SDL_Rect now;
     int border = 0;
-    m_back.reset();
     // Only where the video driver tells where the window is.
-    if (!sdl_client_rect(window, now, &border)) {
-        SDL_HideWindow(window);
-        return;
-    }
+    if (!sdl_client_rect(window, now, &border)) return std::nullopt;
     if (IsNormal()) {
         // One that kept to the place asked for adds the same again; one that
         // placed the window its own way is asked for where it was, as the
@@ -125,19 +126,19 @@ void SdlWindow::Hide()
             s_keep(ask.x, ask.y, m_asked.x, m_asked.y, m_landed.x, m_landed.y, true);
         else
             ask = {now.x - border, now.y - border};
-        m_back = Back{{now.x, now.y}, {ask.x, ask.y, now.w, now.h}, false};
+        return Back{{now.x, now.y}, {ask.x, ask.y, now.w, now.h}, false};
     }
-    else if ((flags & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) ==
-                 SDL_WINDOW_SHOWN &&
-             sdl_is_maximized(window)) {
-        SDL_Rect normal = m_kept;
-        if (normal.x == m_given.x && normal.y == m_given.y) {
-            normal.x = m_asked.x;
-            normal.y = m_asked.y;
-        }
-        m_back = Back{{now.x, now.y}, normal, true};
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    if ((flags & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) != SDL_WINDOW_SHOWN ||
+        !sdl_is_maximized(window))
+        return std::nullopt;
+    // The normal Rect as kept, at a real place rather than SDL's marker.
+    SDL_Rect normal = m_kept;
+    if (normal.x == m_given.x && normal.y == m_given.y) {
+        normal.x = m_asked.x;
+        normal.y = m_asked.y;
     }
-    SDL_HideWindow(window);
+    return Back{{now.x, now.y}, normal, true};
 }
 
 bool SdlWindow::IsNormal()

@@ -69,6 +69,8 @@ private:
         SDL_Rect ask;
         bool max;
     };
+    // How it would show again if hidden now; none where nothing is known.
+    std::optional<Back> WayBack();
 
     // Where and at what size the window asked to be at its first show, and
     // where and at what size the window manager put it then; whether it

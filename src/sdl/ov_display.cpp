@@ -304,14 +304,13 @@ bool sdl_pointer_drags(SDL_Window* w)
     Window x = None, root = None, child = None;
     int rx = 0, ry = 0, wx = 0, wy = 0;
     unsigned mask = 0;
-    if (!s_x11(w, d, x)) return false;
-    // Asked of the window's root, child is the top-level window under the
-    // pointer; False with the pointer on another screen.
-    if (!XQueryPointer(d, x, &root, &child, &rx, &ry, &wx, &wy, &mask) ||
-        !XQueryPointer(d, root, &root, &child, &rx, &ry, &wx, &wy, &mask))
-        return false;
     const unsigned buttons = Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask;
-    return (mask & buttons) != 0 && child != None && child == s_topLevel(d, x);
+    // False with the pointer on another screen. Asked of the window's root,
+    // child is the top-level window under the pointer.
+    if (!s_x11(w, d, x) || !XQueryPointer(d, x, &root, &child, &rx, &ry, &wx, &wy, &mask) ||
+        (mask & buttons) == 0 || !XQueryPointer(d, root, &root, &child, &rx, &ry, &wx, &wy, &mask))
+        return false;
+    return child != None && child == s_topLevel(d, x);
 }
 
 bool sdl_wm_maximized(SDL_Window* w, bool& max)
